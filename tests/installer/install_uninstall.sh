@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Installs Prismoth silently into a fresh Wine prefix, checks what a user and
+# an administrator expect to find, works the installed programs, then
+# uninstalls silently and checks that only the user's own files remain.
+#   install_uninstall.sh INSTALLER DRIVER SOURCE OUT
+# SIPCAL_MONITOR names the virtual monitor the installed toolkit measures.
+set -uo pipefail
+installer=$1 driver=$2 source=$3 out=$4
+here=$(cd "$(dirname "$0")" && pwd)
+source "$source/tools/displays.sh"
+trap stop_displays EXIT
+start_display xorg24 || exit 1
+rm -rf "$out"
+mkdir -p "$out"
+export WINEPREFIX="$out/prefix" WINEDEBUG=-all
+"$source/tools/init_wineprefix.sh" || exit 1
+
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+    local description=$1
+    shift
+    if "$@" >/dev/null 2>&1; then
+        echo "ok: $description"
+    else
+        echo "FAILED: $description"
+        failures=$((failures + 1))
+    fi
+}
+registry_value() {  # registry_value KEY NAME: the value's data, or nothing
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+link_holds() {  # link_holds FILE TEXT: the shortcut holds TEXT (in UTF-16 or 8-bit)
+    python3 -c 'import sys; data = open(sys.argv[1], "rb").read(); text = sys.argv[2]
+sys.exit(0 if text.encode("utf-16-le") in data or text.encode() in data else 1)' "$1" "$2"
+}
+scenario() {  # scenario SCRIPT NAME VAR=VALUE...
+    local script=$1 name=$2
+    shift 2
+    "$source/tools/run_scenario.sh" --driver "$driver" --display shared --out "$out/$name" \
+        "$here/$script" "$@" >"$out/$name.log" 2>&1
+}
+
+program_dir="$WINEPREFIX/drive_c/Program Files/Prismoth"
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Prismoth'
+installed_files=("Prismoth - Monitor.exe" Velloran.exe sipcal.dll "Prismoth - Monitor.chm" readme.txt Uninstall.exe)
+shortcuts=("Prismoth - Monitor.lnk" "Velloran manual.lnk" "Prismoth - Monitor Help.lnk")
+
+wine "$installer" /S
+wineserver -w
+menu_dir=$(find "$WINEPREFIX/drive_c/users" -type d -path "*Start Menu/Programs/Prismoth" | head -n 1)
+for file in "${installed_files[@]}"; do check "installed $file" test -f "$program_dir/$file"; done
+for link in "${shortcuts[@]}"; do check "shortcut $link" test -f "$menu_dir/$link"; done
+check "the manual shortcut starts the loader" link_holds "$menu_dir/Velloran manual.lnk" Velloran.exe
+check "the manual shortcut passes manual" link_holds "$menu_dir/Velloran manual.lnk" manual
+logon=$(registry_value "$run_key" Velloran)
+check "log-on entry runs the installed loader" test "$logon" = '"C:\Program Files\Prismoth\Velloran.exe"'
+check "uninstaller registered" test "$(registry_value "$uninstall_key" UninstallString)" = \
+    '"C:\Program Files\Prismoth\Uninstall.exe"'
+check "quiet uninstall registered" test -n "$(registry_value "$uninstall_key" QuietUninstallString)"
+check "display name registered" test "$(registry_value "$uninstall_key" DisplayName)" = "Prismoth 1.0.0.2"
+
+# The installed wizard calibrates and saves a profile; the installed loader,
+# started as the log-on entry starts it, loads that profile's table.
+logon_program=${logon//\"/}
+check "the installed wizard saves a calibration" scenario installed_wizard.txt wizard \
+    "PROGRAM_DIR=C:\\Program Files\\Prismoth" "SIPCAL_MONITOR=$SIPCAL_MONITOR"
+check "the log-on entry loads the saved calibration" scenario logon_loader.txt loader \
+    "LOGON=$logon_program" "RAMP=$out/wizard/calibration.txt"
+saved_profile="$WINEPREFIX/drive_c/windows/system32/spool/drivers/color/Installed LCD.icm"
+check "a profile was saved" test -f "$saved_profile"
+
+wine "C:\\Program Files\\Prismoth\\Uninstall.exe" /S
+wineserver -w
+for file in "${installed_files[@]}"; do check "removed $file" test ! -e "$program_dir/$file"; done
+check "removed the program folder" test ! -e "$program_dir"
+check "removed the Start-menu folder" test ! -e "$menu_dir"
+check "removed the log-on entry" test -z "$(registry_value "$run_key" Velloran)"
+check "removed the uninstaller's registration" test -z "$(registry_value "$uninstall_key" UninstallString)"
+check "kept the saved profile" test -f "$saved_profile"
+check "kept the profile's record" test -n \
+    "$(registry_value 'HKCU\Software\Orvane\Prismoth - Monitor\Profile' pathname)"
+check "kept the settings" test -n "$(registry_value 'HKCU\Software\Orvane\Prismoth - Monitor\State' monitor)"
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
