@@ -23,4 +23,11 @@ wine regedit /S "Z:${registry//\//\\}" >/dev/null 2>&1
 # Caption buttons are drawn with Marlett, which Debian keeps outside the
 # prefix's reach; without it they show as letters.
 cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+# Windows exempts system32\spool from the 32-bit programs' redirection, so
+# both editions see one colour folder. Wine's files honour that, but its
+# 32-bit shell, and so the save dialog, looks for the folder in syswow64.
+windows_dir="$WINEPREFIX/drive_c/windows"
+if [ -d "$windows_dir/syswow64" ] && [ ! -e "$windows_dir/syswow64/spool" ]; then
+    ln -s ../system32/spool "$windows_dir/syswow64/spool"
+fi
 wineserver -w

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 // The start-up's globals that the windows read.
@@ -119,7 +120,8 @@ TEST_F(ChartWindows, GaugePointersStandTheirValueRightOfTheCentre) {
 
 TEST_F(ChartWindows, GaugeValuesBeyondTheBarAreHeldAndCut) {
     Create("setwhitepoint", 256 + 2 * M, 3 * H + 4 * M);
-    SendGauges(1, 200, -300, static_cast<LPARAM>(-(1LL << 40)));
+    // Blue: the most negative value a message can carry in either edition.
+    SendGauges(1, 200, -300, std::numeric_limits<LPARAM>::min());
     Paint("gauges_held");
     EXPECT_TRUE(TipAt(0, M + 255));
     EXPECT_EQ(kWhite, At(M + 250, BarTop(0) + 5)); // the pointer's left half

@@ -28,8 +28,8 @@ check() {  # check DESCRIPTION COMMAND...
         failures=$((failures + 1))
     fi
 }
-registry_value() {  # registry_value KEY NAME: the value's data, or nothing
-    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+registry_value() {  # registry_value KEY NAME: the value's data in the 64-bit view, or nothing
+    wine reg query "$1" /v "$2" /reg:64 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 icm_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\ICM'
 gamma_range() {  # the range Windows allows ramps, as Windows reads it (64-bit view)
