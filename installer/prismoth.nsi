@@ -39,8 +39,10 @@ RequestExecutionLevel admin
 !define ICM_KEY "SOFTWARE\Microsoft\Windows NT\CurrentVersion\ICM"
 !define GAMMA_RANGE "GdiIcmGammaRange"
 !define GAMMA_RANGE_ALLOWED 256
-; Kept in the uninstall key: 1 when this installer created the value.
+; Kept in the uninstall key: 1 when this installer created the value, and
+; the value it replaced, which the uninstaller puts back.
 !define GAMMA_RANGE_CREATED "CreatedGdiIcmGammaRange"
+!define GAMMA_RANGE_PREVIOUS "PreviousGdiIcmGammaRange"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -136,37 +138,49 @@ SectionEnd
 !endif
 !macroend
 
-; Sets the range unless it is set already; only a value this installer
-; created is the uninstaller's to remove.
+; Sets the range. Only a value this installer created is the uninstaller's
+; to remove; one it replaced is the uninstaller's to put back.
 Function AllowEveryGammaRamp
     !insertmacro UseSystemRegistryView
+    StrCpy $1 0
+    StrCpy $3 ""
     ClearErrors
     ReadRegDWORD $0 HKLM "${ICM_KEY}" "${GAMMA_RANGE}"
     ${If} ${Errors}
-        WriteRegDWORD HKLM "${ICM_KEY}" "${GAMMA_RANGE}" ${GAMMA_RANGE_ALLOWED}
         StrCpy $1 1
-    ${Else}
-        ${If} $0 <> ${GAMMA_RANGE_ALLOWED}
-            WriteRegDWORD HKLM "${ICM_KEY}" "${GAMMA_RANGE}" ${GAMMA_RANGE_ALLOWED}
-        ${EndIf}
-        StrCpy $1 0
+    ${ElseIf} $0 <> ${GAMMA_RANGE_ALLOWED}
+        StrCpy $3 $0
     ${EndIf}
+    WriteRegDWORD HKLM "${ICM_KEY}" "${GAMMA_RANGE}" ${GAMMA_RANGE_ALLOWED}
     !insertmacro UseOwnRegistryView
-    ; A reinstall over our own value still owns it.
+    ; A reinstall keeps what the first installation found.
     ReadRegDWORD $2 HKLM "${UNINSTALL_KEY}" "${GAMMA_RANGE_CREATED}"
     ${If} $2 == 1
         StrCpy $1 1
     ${EndIf}
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "${GAMMA_RANGE_CREATED}" $1
+    ClearErrors
+    ReadRegDWORD $2 HKLM "${UNINSTALL_KEY}" "${GAMMA_RANGE_PREVIOUS}"
+    ${If} ${Errors}
+    ${AndIf} $3 != ""
+        WriteRegDWORD HKLM "${UNINSTALL_KEY}" "${GAMMA_RANGE_PREVIOUS}" $3
+    ${EndIf}
 FunctionEnd
 
-Function un.RemoveOwnGammaRange
+Function un.RestoreGammaRange
     ReadRegDWORD $0 HKLM "${UNINSTALL_KEY}" "${GAMMA_RANGE_CREATED}"
-    ${If} $0 == 1
-        !insertmacro UseSystemRegistryView
-        DeleteRegValue HKLM "${ICM_KEY}" "${GAMMA_RANGE}"
-        !insertmacro UseOwnRegistryView
+    ClearErrors
+    ReadRegDWORD $1 HKLM "${UNINSTALL_KEY}" "${GAMMA_RANGE_PREVIOUS}"
+    ${If} ${Errors}
+        StrCpy $1 ""
     ${EndIf}
+    !insertmacro UseSystemRegistryView
+    ${If} $0 == 1
+        DeleteRegValue HKLM "${ICM_KEY}" "${GAMMA_RANGE}"
+    ${ElseIf} $1 != ""
+        WriteRegDWORD HKLM "${ICM_KEY}" "${GAMMA_RANGE}" $1
+    ${EndIf}
+    !insertmacro UseOwnRegistryView
 FunctionEnd
 
 Section "Uninstall"
@@ -184,6 +198,6 @@ Section "Uninstall"
     RMDir "${MENU_FOLDER}"
 
     DeleteRegValue HKCU "${RUN_KEY}" "Velloran"
-    Call un.RemoveOwnGammaRange
+    Call un.RestoreGammaRange
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

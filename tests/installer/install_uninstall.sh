@@ -56,6 +56,10 @@ fi
 windows_dir="C:\\$program_files\\Prismoth"
 program_dir="$WINEPREFIX/drive_c/$program_files/Prismoth"
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+uninstall() {
+    wine "$windows_dir\\Uninstall.exe" /S
+    wineserver -w
+}
 installed_files=("Prismoth - Monitor.exe" Velloran.exe sipcal.dll "Prismoth - Monitor.chm" readme.txt Uninstall.exe)
 shortcuts=("Prismoth - Monitor.lnk" "Velloran manual.lnk" "Prismoth - Monitor Help.lnk")
 
@@ -84,8 +88,7 @@ check "the log-on entry loads the saved calibration" scenario logon_loader.txt l
 saved_profile="$WINEPREFIX/drive_c/windows/system32/spool/drivers/color/Installed LCD.icm"
 check "a profile was saved" test -f "$saved_profile"
 
-wine "$windows_dir\\Uninstall.exe" /S
-wineserver -w
+uninstall
 for file in "${installed_files[@]}"; do check "removed $file" test ! -e "$program_dir/$file"; done
 check "removed the program folder" test ! -e "$program_dir"
 check "removed the Start-menu folder" test ! -e "$menu_dir"
@@ -97,13 +100,23 @@ check "kept the profile's record" test -n \
 check "kept the settings" test -n "$(registry_value 'HKCU\Software\Orvane\Prismoth - Monitor\State' monitor)"
 check "removed the ramp range it had set" test -z "$(gamma_range)"
 
-# A range set before the installation is not the uninstaller's to remove.
-wine reg add "$icm_key" /v GdiIcmGammaRange /t REG_DWORD /d 256 /f /reg:64 >/dev/null 2>&1
-wine "$installer" /S
-wineserver -w
-wine "$windows_dir\\Uninstall.exe" /S
-wineserver -w
+# A range set before the installation is not the uninstaller's to remove;
+# one the installer replaced is put back, also after a second installation.
+install_over_range() {  # install_over_range RANGE INSTALLATIONS
+    wine reg add "$icm_key" /v GdiIcmGammaRange /t REG_DWORD /d "$1" /f /reg:64 >/dev/null 2>&1
+    local i
+    for ((i = 0; i < $2; i++)); do
+        wine "$installer" /S
+        wineserver -w
+    done
+}
+install_over_range 256 1
+uninstall
 check "kept the ramp range set before" test "$(gamma_range)" = 0x100
+install_over_range 100 2
+check "ramps may stray over a smaller range set before" test "$(gamma_range)" = 0x100
+uninstall
+check "put back the smaller range set before" test "$(gamma_range)" = 0x64
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]
