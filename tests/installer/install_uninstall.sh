@@ -33,8 +33,7 @@ registry_value() {  # registry_value KEY NAME: the value's data in the 64-bit vi
 }
 icm_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\ICM'
 gamma_range() {  # the range Windows allows ramps, as Windows reads it (64-bit view)
-    wine reg query "$icm_key" /v GdiIcmGammaRange /reg:64 2>/dev/null | tr -d '\r' |
-        sed -n 's/^ *GdiIcmGammaRange *REG_DWORD *//p'
+    registry_value "$icm_key" GdiIcmGammaRange
 }
 link_holds() {  # link_holds FILE TEXT: the shortcut holds TEXT (in UTF-16 or 8-bit)
     python3 -c 'import sys; data = open(sys.argv[1], "rb").read(); text = sys.argv[2]
@@ -56,6 +55,10 @@ fi
 windows_dir="C:\\$program_files\\Prismoth"
 program_dir="$WINEPREFIX/drive_c/$program_files/Prismoth"
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+install() {
+    wine "$installer" /S
+    wineserver -w
+}
 uninstall() {
     wine "$windows_dir\\Uninstall.exe" /S
     wineserver -w
@@ -63,8 +66,7 @@ uninstall() {
 installed_files=("Prismoth - Monitor.exe" Velloran.exe sipcal.dll "Prismoth - Monitor.chm" readme.txt Uninstall.exe)
 shortcuts=("Prismoth - Monitor.lnk" "Velloran manual.lnk" "Prismoth - Monitor Help.lnk")
 
-wine "$installer" /S
-wineserver -w
+install
 menu_dir=$(find "$WINEPREFIX/drive_c/users" -type d -path "*Start Menu/Programs/Prismoth" | head -n 1)
 for file in "${installed_files[@]}"; do check "installed $file" test -f "$program_dir/$file"; done
 for link in "${shortcuts[@]}"; do check "shortcut $link" test -f "$menu_dir/$link"; done
@@ -105,10 +107,7 @@ check "removed the ramp range it had set" test -z "$(gamma_range)"
 install_over_range() {  # install_over_range RANGE INSTALLATIONS
     wine reg add "$icm_key" /v GdiIcmGammaRange /t REG_DWORD /d "$1" /f /reg:64 >/dev/null 2>&1
     local i
-    for ((i = 0; i < $2; i++)); do
-        wine "$installer" /S
-        wineserver -w
-    done
+    for ((i = 0; i < $2; i++)); do install; done
 }
 install_over_range 256 1
 uninstall
