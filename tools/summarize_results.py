@@ -5,7 +5,9 @@
 
 Each JUNIT is a CTest JUnit file. A CTest test that left a GoogleTest XML
 file of its own (results/<test name>.xml beside the JUnit file) counts with
-the cases inside it; any other CTest test counts as one case. LIST names,
+the cases inside it; any other CTest test counts as one case. A test that
+CTest did not run because a test it needs failed counts as failed: skipped
+means only that this machine cannot run the test at all. LIST names,
 one a line, the tests that could not run on this machine; a skipped GoogleTest
 program of the i686 edition counts as many cases as the x86_64 edition's run
 of the same program found (its XML in FOLDER), or as one.
@@ -39,10 +41,8 @@ def ctest_counts(junit_path):
                 failed += 1  # the program failed without a failing case (a crash)
         elif status == "run":
             passed += 1
-        elif status in ("notrun", "disabled"):
-            skipped += 1
         else:
-            failed += 1
+            failed += 1  # failed, or not run because a test it needs failed
     return passed, failed, skipped
 
 
