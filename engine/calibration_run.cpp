@@ -47,7 +47,7 @@ static int ReadAtDrives(YxyReading* reading) {
 // 1, after telling the user, when a white reading has no chromaticity.
 static int RefuseColourlessWhite(const YxyReading* white) {
     if (ChromaticityIsUsable(white)) return 0;
-    ShowErrorMessage(UnusableColorsMessage);
+    ShowErrorMessage(ColourlessWhiteMessage);
     return 1;
 }
 

@@ -6,6 +6,10 @@ const char UnusableColorsMessage[] =
     "surround the white.\r\n\r\nMake sure the calibrator lies flat on the screen over the "
     "target window, then try again.";
 
+const char ColourlessWhiteMessage[] =
+    "The calibrator gave no usable color for white.\r\n\r\nMake sure the calibrator lies flat "
+    "on the screen over the target window, then try again.";
+
 const char DarkWhiteMessage[] =
     "The calibrator measured no more light on white than on black.\r\n\r\nMake sure the "
     "monitor is switched on and the calibrator lies flat on the screen over the target window, "

@@ -8,5 +8,7 @@ enum { PAGE_MESSAGE_SIZE = 640 };
 
 // Primaries that do not span a colour gamut holding the white.
 extern const char UnusableColorsMessage[];
+// A white reading without a chromaticity to correct towards or to report.
+extern const char ColourlessWhiteMessage[];
 // White measured no brighter than black.
 extern const char DarkWhiteMessage[];

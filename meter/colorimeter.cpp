@@ -63,7 +63,9 @@ int CallReading(void* reading) {
 } // namespace
 
 int ReadingIsUsable(const YxyReading* reading) {
-    return std::isfinite(reading->Y) && reading->Y >= kLowestUsableLuminance;
+    const int finite = std::isfinite(reading->Y) && std::isfinite(reading->x) &&
+                       std::isfinite(reading->y) && std::isfinite(reading->z);
+    return finite && reading->Y >= kLowestUsableLuminance;
 }
 
 int OpenColorimeter(int crtFlag) {

@@ -25,6 +25,8 @@ int ReadYxy(YxyReading* reading);
 // Closes the connection if open. 1 when the toolkit reported a failure.
 int CloseColorimeter();
 
-// 1 when some caller can use the reading: Y finite and no further below 0
-// than noise at black goes. x, y and z are not looked at.
+// 1 when some caller can use the reading: Y, x, y and z finite, and Y no
+// further below 0 than noise at black goes. A chromaticity such as x = y = z
+// = 0, which some instruments give black, is left to the callers that use
+// it; a NaN or infinite one would reach the log as a false figure.
 int ReadingIsUsable(const YxyReading* reading);

@@ -80,6 +80,8 @@ void SpoilReading(int kind, YxyReading* reading) {
     case SIM_BAD_INFINITE: reading->Y = std::numeric_limits<double>::infinity(); break;
     case SIM_BAD_ZERO_Y: reading->x = 0.3, reading->y = 0.0; break;
     case SIM_BAD_NEGATIVE_LUMINANCE: reading->Y = -5.0; break;
+    case SIM_BAD_NAN_CHROMATICITY: reading->x = reading->y = reading->z = nan; break;
+    case SIM_BAD_INFINITE_CHROMATICITY: reading->x = std::numeric_limits<double>::infinity(); break;
     default: break;
     }
 }

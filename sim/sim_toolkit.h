@@ -10,10 +10,12 @@
 // Ways a reading that the toolkit reports as taken can still be unusable.
 enum {
     SIM_BAD_NONE = 0,
-    SIM_BAD_NOT_A_NUMBER = 1,      // Y, x, y are NaN
-    SIM_BAD_INFINITE = 2,          // Y is infinite
-    SIM_BAD_ZERO_Y = 3,            // chromaticity y is 0
-    SIM_BAD_NEGATIVE_LUMINANCE = 4 // Y is -5 cd/m2
+    SIM_BAD_NOT_A_NUMBER = 1,         // Y, x, y are NaN
+    SIM_BAD_INFINITE = 2,             // Y is infinite
+    SIM_BAD_ZERO_Y = 3,               // chromaticity y is 0
+    SIM_BAD_NEGATIVE_LUMINANCE = 4,   // Y is -5 cd/m2
+    SIM_BAD_NAN_CHROMATICITY = 5,     // x, y, z are NaN, Y is measured
+    SIM_BAD_INFINITE_CHROMATICITY = 6 // x is infinite, Y is measured
 };
 
 // Failures to show. Counts run down as the calls fail; reading numbers count

@@ -150,8 +150,9 @@ TEST_F(Colorimeter, ReadingsOfThePatchOnScreen) {
     EXPECT_EQ(1 - white.x - white.y, white.z);
 }
 
-TEST_F(Colorimeter, ReadingsWithoutALuminanceAreRetriedLikeFailedOnes) {
-    for (int kind : {SIM_BAD_NOT_A_NUMBER, SIM_BAD_INFINITE, SIM_BAD_NEGATIVE_LUMINANCE}) {
+TEST_F(Colorimeter, ReadingsWithoutAFiniteValueAreRetriedLikeFailedOnes) {
+    for (int kind : {SIM_BAD_NOT_A_NUMBER, SIM_BAD_INFINITE, SIM_BAD_NEGATIVE_LUMINANCE,
+                     SIM_BAD_NAN_CHROMATICITY, SIM_BAD_INFINITE_CHROMATICITY}) {
         SetUp();
         Connect();
         SimFailures.badReadingFrom = 1;
@@ -186,7 +187,7 @@ TEST_F(Colorimeter, ReadingsWithoutAChromaticityArePassedOn) {
     EXPECT_EQ(0, CountHostUiLog("AskRetry"));
 }
 
-TEST(ReadingIsUsable, AcceptsAnyFiniteLuminanceDownToNoiseAtBlack) {
+TEST(ReadingIsUsable, AcceptsAnyFiniteReadingDownToNoiseAtBlack) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
@@ -198,9 +199,12 @@ TEST(ReadingIsUsable, AcceptsAnyFiniteLuminanceDownToNoiseAtBlack) {
         {{-0.3, 0.28, 0.29, 0.43}, 1},
         {{-0.5, 0, 0, 0}, 1},
         {{0.4, 0, 0, 0}, 1},
-        {{0.4, nan, nan, nan}, 1},
         {{1, 0.3, -0.1, 0.8}, 1},
-        {{1, -inf, 0.3, 0.4}, 1},
+        {{0.4, nan, nan, nan}, 0},
+        {{120, 0.3127, nan, 0.3583}, 0},
+        {{120, 0.3127, 0.329, nan}, 0},
+        {{1, -inf, 0.3, 0.4}, 0},
+        {{1, 0.3, 0.3, inf}, 0},
         {{-0.6, 0.28, 0.29, 0.43}, 0},
         {{nan, 0.3, 0.3, 0.4}, 0},
         {{inf, 0.3, 0.3, 0.4}, 0},

@@ -5,6 +5,7 @@
 
 #include "engine/calibration_run.h"
 #include "engine/colour_arithmetic.h"
+#include "tests/profile/profile_fixtures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -396,18 +397,23 @@ TEST_F(CalibrationRun, UnsolvableCorrectionEndsTheRun) {
 }
 
 // Whites and primaries without a usable chromaticity, or primaries that
-// cannot make the white, end the run with the message before the ramp changes.
+// cannot make the white, end the run with a message before the ramp changes.
+// A white alone without colour is told as such: no primary is involved.
 TEST_F(CalibrationRun, UnusableColoursAreRefused) {
+    const char* const colourless =
+        "ShowErrorMessage The calibrator gave no usable color for white.";
+    const char* const unusable = "ShowErrorMessage The measured colors cannot be those";
     const struct {
         const char* text;
         double x, y;
         int readings;
         int rampLoaded;
+        const char* message;
     } cases[] = {
-        {"Measuring uncorrected white point", 0, 0, 2, 0},
-        {"Measuring Corrected White...", NAN, NAN, 81, 0},
-        {"Measuring Green Primary...", 0.64, 0.33, 81, 0}, // the same as red
-        {"Verifying Grays - 16 of 16...", 0, 0, 97, 1},
+        {"Measuring uncorrected white point", 0, 0, 2, 0, colourless},
+        {"Measuring Corrected White...", 0, 0, 81, 0, unusable},
+        {"Measuring Green Primary...", 0.64, 0.33, 81, 0, unusable}, // the same as red
+        {"Verifying Grays - 16 of 16...", 0, 0, 97, 1, colourless},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -419,12 +425,36 @@ TEST_F(CalibrationRun, UnusableColoursAreRefused) {
             luminance = -1;
         CalibrationRecord.correctedWhiteX = -1;
         EXPECT_EQ(1, Run()) << c.text;
-        EXPECT_EQ(1, CountHostUiLog("ShowErrorMessage The measured colors cannot be those"))
-            << c.text;
+        EXPECT_EQ(1, CountHostUiLog(c.message)) << c.text;
+        EXPECT_EQ(1, CountHostUiLog("ShowErrorMessage")) << c.text;
         EXPECT_EQ(c.readings, Readings()) << c.text;
         EXPECT_TRUE(AdapterHolds(c.rampLoaded ? CorrectionRamp : LinearRamp)) << c.text;
         EXPECT_EQ(-1, CalibrationRecord.verifyLuminance[4]) << c.text;
         EXPECT_EQ(-1, CalibrationRecord.correctedWhiteX) << c.text;
+    }
+}
+
+// A verification grey whose colour the toolkit reports as NaN or infinite is
+// read again after the retry box, so the log shows the grey's real figures.
+TEST_F(CalibrationRun, VerificationGreyWithoutAFiniteColourIsReadAgainForTheLog) {
+    ASSERT_EQ(0, Run());
+    const int total = Readings();
+    for (int kind : {SIM_BAD_NAN_CHROMATICITY, SIM_BAD_INFINITE_CHROMATICITY}) {
+        SetUp();
+        SimFailures.badReadingFrom = readingsBefore + total - 9; // grey 8 of 16
+        SimFailures.badReadingCount = 1;
+        SimFailures.badReadingKind = kind;
+        ASSERT_EQ(0, Run()) << kind;
+        EXPECT_EQ(1, CountHostUiLog("AskRetry Error reading monitor data.")) << kind;
+        const YxyReading& grey = CalibrationRecord.verifyReadings[7];
+        EXPECT_NEAR(CalibrationRecord.targetWhiteX, grey.x, 0.01) << kind;
+        EXPECT_NEAR(CalibrationRecord.targetWhiteY, grey.y, 0.01) << kind;
+        const std::string path = TestFilePath("verification-log.txt");
+        const std::string log = WriteLogFile(path);
+        std::remove(path.c_str());
+        char row[64];
+        std::snprintf(row, sizeof row, "\r\n8\t%.3f\t%.3f\t", grey.x, grey.y);
+        EXPECT_NE(std::string::npos, log.find(row)) << kind << log;
     }
 }
 

@@ -143,7 +143,7 @@ TEST_F(MeasuringPages, ColorControlsRefuseUnusableColours) {
     } cases[] = {
         {"Measuring color 1 of 4...", 0, 0},       // white without chromaticity
         {"Measuring color 3 of 4...", 0.64, 0.33}, // green read as red
-        {"Measuring color 4 of 4...", NAN, NAN},
+        {"Measuring color 4 of 4...", 0.15, 0},    // blue with y = 0
     };
     for (const auto& c : cases) {
         SetUp();
