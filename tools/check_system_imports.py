@@ -28,13 +28,13 @@ SYSTEM_EXPORTS = {
             "DuplicateHandle EnterCriticalSection FreeLibrary GetCurrentProcess "
             "GetCurrentProcessId GetCurrentThread GetCurrentThreadId GetEnvironmentVariableA "
             "GetFileAttributesA GetFileSize GetLastError GetLocalTime GetModuleFileNameA "
-            "GetModuleHandleA GetProcAddress GetStartupInfoA GetThreadContext GetThreadPriority "
-            "GetTickCount GetVersionExA InitializeCriticalSection LeaveCriticalSection "
+            "GetModuleHandleA GetProcAddress GetStartupInfoA GetStdHandle GetThreadContext "
+            "GetThreadPriority GetTickCount GetVersionExA InitializeCriticalSection LeaveCriticalSection "
             "LoadLibraryA OpenProcess OutputDebugStringA RaiseException ReadFile "
             "ReleaseSemaphore ResetEvent ResumeThread SetEvent SetLastError SetThreadContext "
             "SetThreadPriority SetUnhandledExceptionFilter Sleep SuspendThread TlsAlloc "
             "TlsGetValue TlsSetValue VirtualProtect VirtualQuery WaitForMultipleObjects "
-            "WaitForSingleObject WriteFile lstrcmpiA").split()},
+            "WaitForSingleObject WriteFile lstrcmpiA lstrlenA").split()},
         "GetSystemTimeAsFileTime": "Win32 since Windows 95 and Windows NT 3.5",
         "IsDebuggerPresent": NT4_98,
     },
