@@ -5,10 +5,11 @@
 # for Arial), so that text measures and screenshots are as on Windows, and
 # Wine's Marlett for window captions.
 set -euo pipefail
+source "$(dirname "$0")/wine_loader.sh"
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 rm -rf "$WINEPREFIX"
-wineboot --init >/dev/null 2>&1
+"$WINE64" wineboot --init >/dev/null 2>&1
 registry=$(mktemp /tmp/prismoth-fonts.XXXXXX.reg)
 trap 'rm -f "$registry"' EXIT
 cat >"$registry" <<'REG'
@@ -19,7 +20,7 @@ REGEDIT4
 "Arial"="Liberation Sans"
 "Courier New"="Liberation Mono"
 REG
-wine regedit /S "Z:${registry//\//\\}" >/dev/null 2>&1
+"$WINE64" regedit /S "Z:${registry//\//\\}" >/dev/null 2>&1
 # Caption buttons are drawn with Marlett, which Debian keeps outside the
 # prefix's reach; without it they show as letters.
 cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true

@@ -16,6 +16,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/displays.sh"
+source "$here/wine_loader.sh"
 trap stop_displays EXIT
 
 display=shared
@@ -61,7 +62,7 @@ fi
 rm -rf "$out"
 mkdir -p "$out"
 # explorer does not hand back the driver's exit code: its last line tells.
-timeout 600 wine explorer "/desktop=$(basename "$out"),1280x1024" "$driver" "$script" "$out" |
+timeout 600 "$(wine_for "$driver")" explorer "/desktop=$(basename "$out"),1280x1024" "$driver" "$script" "$out" |
     tee "$out/driver.log"
 status=1
 [ "$(tail -n 1 "$out/driver.log" | tr -d '\r')" = "scenario passed" ] && status=0

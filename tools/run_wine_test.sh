@@ -3,10 +3,11 @@
 # its results as XML. Wine sees the XML path through its Z: drive (the Unix
 # root).
 set -uo pipefail
+source "$(dirname "$0")/wine_loader.sh"
 program=$1
 xml=$2
 mkdir -p "$(dirname "$xml")"
 rm -f "$xml"
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-wine "$program" --gtest_output="xml:Z:${xml//\//\\}"
+"$(wine_for "$program")" "$program" --gtest_output="xml:Z:${xml//\//\\}"

@@ -10,6 +10,7 @@ set -uo pipefail
 installer=$1 edition=$2 driver=$3 source=$4 out=$5
 here=$(cd "$(dirname "$0")" && pwd)
 source "$source/tools/displays.sh"
+source "$source/tools/wine_loader.sh"
 trap stop_displays EXIT
 start_display xorg24 || exit 1
 rm -rf "$out"
@@ -29,7 +30,7 @@ check() {  # check DESCRIPTION COMMAND...
     fi
 }
 registry_value() {  # registry_value KEY NAME: the value's data in the 64-bit view, or nothing
-    wine reg query "$1" /v "$2" /reg:64 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+    "$WINE64" reg query "$1" /v "$2" /reg:64 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 icm_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\ICM'
 gamma_range() {  # the range Windows allows ramps, as Windows reads it (64-bit view)
@@ -56,11 +57,11 @@ windows_dir="C:\\$program_files\\Prismoth"
 program_dir="$WINEPREFIX/drive_c/$program_files/Prismoth"
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 install() {
-    wine "$installer" /S
+    "$(wine_for "$installer")" "$installer" /S
     wineserver -w
 }
 uninstall() {
-    wine "$windows_dir\\Uninstall.exe" /S
+    "$(wine_for "$installer")" "$windows_dir\\Uninstall.exe" /S
     wineserver -w
 }
 installed_files=("Prismoth - Monitor.exe" Velloran.exe sipcal.dll "Prismoth - Monitor.chm" readme.txt Uninstall.exe)
@@ -105,7 +106,7 @@ check "removed the ramp range it had set" test -z "$(gamma_range)"
 # A range set before the installation is not the uninstaller's to remove;
 # one the installer replaced is put back, also after a second installation.
 install_over_range() {  # install_over_range RANGE INSTALLATIONS
-    wine reg add "$icm_key" /v GdiIcmGammaRange /t REG_DWORD /d "$1" /f /reg:64 >/dev/null 2>&1
+    "$WINE64" reg add "$icm_key" /v GdiIcmGammaRange /t REG_DWORD /d "$1" /f /reg:64 >/dev/null 2>&1
     local i
     for ((i = 0; i < $2; i++)); do install; done
 }
