@@ -173,7 +173,7 @@ TEST_F(BrightnessChart, CurvesPassThroughTheirPoints) {
     Paint("brightness");
     const int expected[9] = {0, 1, 7, 17, 31, 51, 76, 107, 143}; // gamma 2.2
     for (int i = 2; i <= 7; ++i)
-        EXPECT_TRUE(OnCurve(i, expected[i], kWhite) || i == 6) << i;
+        EXPECT_TRUE(OnCurve(i, expected[i], kWhite)) << i;
     for (int i = 1; i <= 7; ++i) // point 8 lies on the chart's right edge, just outside
         EXPECT_TRUE(OnCurve(i, measured[i], 0xFF0000)) << i; // red drawn last
     EXPECT_EQ(kBlack, At(M + 200, M + 10));                  // the chart's fill
