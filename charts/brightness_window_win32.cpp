@@ -12,16 +12,17 @@ enum { CHART_WIDTH = 256, CHART_HEIGHT = 128, CURVE_PEN_WIDTH = 2 };
 static void DrawCurve(HDC context, const int heights[BRIGHTNESS_CURVE_POINTS], COLORREF color) {
     HPEN pen = CreatePen(PS_SOLID, CURVE_PEN_WIDTH, color);
     HGDIOBJ previousPen = SelectObject(context, pen);
-    const int bottom = margin + CHART_HEIGHT;
-    MoveToEx(context, margin, bottom - heights[0], 0);
+    const int bottom = wizardMeasures.margin + CHART_HEIGHT;
+    MoveToEx(context, wizardMeasures.margin, bottom - heights[0], 0);
     for (int i = 1; i < BRIGHTNESS_CURVE_POINTS; ++i)
-        LineTo(context, margin + BRIGHTNESS_POINT_SPACING * i, bottom - heights[i]);
+        LineTo(context, wizardMeasures.margin + BRIGHTNESS_POINT_SPACING * i, bottom - heights[i]);
     SelectObject(context, previousPen);
     DeleteObject(pen);
 }
 
 static void DrawChart(HDC context) {
-    RECT chart = {margin, margin, margin + CHART_WIDTH, margin + CHART_HEIGHT};
+    RECT chart = {wizardMeasures.margin, wizardMeasures.margin, wizardMeasures.margin + CHART_WIDTH,
+                  wizardMeasures.margin + CHART_HEIGHT};
     HRGN clip = CreateRectRgnIndirect(&chart);
     SelectClipRgn(context, clip);
     FillRect(context, &chart, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));

@@ -17,7 +17,7 @@ static const WizardBitmap pointerBitmaps[GAUGE_COUNT] = {RED_POINTER_BITMAP, GRE
                                                          BLUE_POINTER_BITMAP};
 
 static int BarTop(int gauge) {
-    return margin + gauge * (margin + controlHeight);
+    return wizardMeasures.margin + gauge * (wizardMeasures.margin + wizardMeasures.controlHeight);
 }
 
 static LRESULT OnCreate() {
@@ -36,7 +36,8 @@ static LRESULT OnGaugeValue(HWND window, int gauge, WPARAM wParam, LPARAM lParam
 
 static void FillBars(HDC context) {
     for (int gauge = 0; gauge < GAUGE_COUNT; ++gauge) {
-        RECT bar = {margin, BarTop(gauge), margin + BAR_WIDTH, BarTop(gauge) + controlHeight};
+        RECT bar = {wizardMeasures.margin, BarTop(gauge), wizardMeasures.margin + BAR_WIDTH,
+                    BarTop(gauge) + wizardMeasures.controlHeight};
         HBRUSH brush = CreateSolidBrush(barColors[gauge]);
         FillRect(context, &bar, brush);
         DeleteObject(brush);
@@ -45,7 +46,8 @@ static void FillBars(HDC context) {
 
 static void DrawPointers(HDC context) {
     for (int gauge = 0; gauge < GAUGE_COUNT; ++gauge) {
-        const int x = margin + CENTRE_OFFSET - POINTER_TIP_COLUMN + gaugeValues[gauge];
+        const int x =
+            wizardMeasures.margin + CENTRE_OFFSET - POINTER_TIP_COLUMN + gaugeValues[gauge];
         DrawBitmap(context, wizardBitmaps[pointerBitmaps[gauge]], x, BarTop(gauge),
                    DRAW_BITMAP_COPY);
     }
@@ -56,15 +58,18 @@ static void DrawCentreMarks(HDC context) {
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     HGDIOBJ previousPen = SelectObject(context, pen);
     for (int gauge = 0; gauge < GAUGE_COUNT; ++gauge) {
-        MoveToEx(context, margin + CENTRE_OFFSET, BarTop(gauge), 0);
-        LineTo(context, margin + CENTRE_OFFSET, BarTop(gauge) + controlHeight);
+        MoveToEx(context, wizardMeasures.margin + CENTRE_OFFSET, BarTop(gauge), 0);
+        LineTo(context, wizardMeasures.margin + CENTRE_OFFSET,
+               BarTop(gauge) + wizardMeasures.controlHeight);
     }
     SelectObject(context, previousPen);
     DeleteObject(pen);
 }
 
 static void PaintGauges(HDC context) {
-    HRGN clip = CreateRectRgn(margin, margin, margin + BAR_WIDTH, BarTop(GAUGE_COUNT) - margin);
+    HRGN clip = CreateRectRgn(wizardMeasures.margin, wizardMeasures.margin,
+                              wizardMeasures.margin + BAR_WIDTH,
+                              BarTop(GAUGE_COUNT) - wizardMeasures.margin);
     SelectClipRgn(context, clip);
     FillBars(context);
     if (pointersShown != 0) DrawPointers(context);

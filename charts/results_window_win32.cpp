@@ -49,7 +49,7 @@ static void DrawPrimaries(HDC context) {
                                   CalibrationRecord.blueChromaticity};
     struct ChartPoint corners[REFERENCE_TRIANGLE_POINTS];
     for (int k = 0; k < 3; ++k) {
-        corners[k] = GamutPoint(primaries[k][0], primaries[k][1], margin);
+        corners[k] = GamutPoint(primaries[k][0], primaries[k][1], wizardMeasures.margin);
         DrawMarker(context, corners[k]);
     }
     corners[3] = corners[0];
@@ -57,10 +57,10 @@ static void DrawPrimaries(HDC context) {
 }
 
 static void DrawTargetAndReference(HDC context) {
-    DrawMarker(context,
-               GamutPoint(CalibrationRecord.targetWhiteX, CalibrationRecord.targetWhiteY, margin));
+    DrawMarker(context, GamutPoint(CalibrationRecord.targetWhiteX, CalibrationRecord.targetWhiteY,
+                                   wizardMeasures.margin));
     struct ChartPoint triangle[REFERENCE_TRIANGLE_POINTS];
-    ReferenceTriangle(margin, triangle);
+    ReferenceTriangle(wizardMeasures.margin, triangle);
     DrawPolyline(context, triangle, REFERENCE_TRIANGLE_POINTS);
 }
 
@@ -82,7 +82,7 @@ static void DrawGamutOverlay(HDC context) {
 static void DrawCurve(HDC context, const unsigned short* entries, struct ChartRect client,
                       COLORREF color) {
     struct ChartPoint points[CURVE_POINT_COUNT];
-    CurvePoints(entries, client.right, client.bottom, margin, points);
+    CurvePoints(entries, client.right, client.bottom, wizardMeasures.margin, points);
     HPEN pen = CreatePen(PS_SOLID, 1, color);
     HGDIOBJ previousPen = SelectObject(context, pen);
     DrawPolyline(context, points, CURVE_POINT_COUNT);
@@ -102,7 +102,7 @@ static void DrawTab(HDC context, int view, const char* label) {
     RECT text = {box.left, box.top, box.right, box.bottom};
     DrawTextA(context, label, -1, &text, DT_CENTER | DT_VCENTER);
     struct ChartPoint outline[TAB_OUTLINE_POINTS];
-    const int count = TabOutline(tabStrip, view, resultsView, margin, outline);
+    const int count = TabOutline(tabStrip, view, resultsView, wizardMeasures.margin, outline);
     DrawPolyline(context, outline, count);
 }
 
@@ -127,10 +127,12 @@ static HBITMAP DiagramBitmap() {
 
 static void PaintResults(HWND window, HDC context) {
     if (resultsView == GAMUT_VIEW) {
-        DrawBitmap(context, DiagramBitmap(), margin, margin, DRAW_BITMAP_COPY);
+        DrawBitmap(context, DiagramBitmap(), wizardMeasures.margin, wizardMeasures.margin,
+                   DRAW_BITMAP_COPY);
         DrawGamutOverlay(context);
     } else {
-        DrawBitmap(context, wizardBitmaps[CURVES_BITMAP], margin, margin, DRAW_BITMAP_COPY);
+        DrawBitmap(context, wizardBitmaps[CURVES_BITMAP], wizardMeasures.margin,
+                   wizardMeasures.margin, DRAW_BITMAP_COPY);
         DrawCurves(context, ClientRect(window));
     }
     DrawTabStrip(context);

@@ -23,8 +23,8 @@ static LRESULT OnPaint(HWND window) {
 
 static LRESULT OnMinMaxInfo(LPARAM lParam) {
     MINMAXINFO* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-    limits->ptMinTrackSize.x = frameWidth + TARGET_MINIMUM_CLIENT;
-    limits->ptMinTrackSize.y = frameHeight + TARGET_MINIMUM_CLIENT;
+    limits->ptMinTrackSize.x = wizardMeasures.frameWidth + TARGET_MINIMUM_CLIENT;
+    limits->ptMinTrackSize.y = wizardMeasures.frameHeight + TARGET_MINIMUM_CLIENT;
     return 0;
 }
 

@@ -27,16 +27,8 @@ extern HFONT TitleFont; // Arial 19 bold: the page title
 extern HBITMAP wizardBitmaps[WIZARD_BITMAP_COUNT];
 extern char helpFilePath[MAX_PATH];
 
-// Layout measures in pixels.
-extern int textHeight;     // character height of BodyFont
-extern int controlHeight;  // textHeight + 2 sizing-frame heights
-extern int margin;         // controlHeight / 4
-extern int titleHeight;    // character height of TitleFont + 2 sizing-frame heights
-extern int frameWidth;     // 2 sizing-frame widths: a captioned child's horizontal frame
-extern int frameHeight;    // caption + 2 sizing-frame heights - 1
-extern int scrollBarWidth; // a vertical scroll bar
-// The measures above as one structure, for the layout functions.
-struct WizardMeasures CurrentMeasures();
+// Layout measures in pixels, taken from BodyFont, TitleFont and the system.
+extern struct WizardMeasures wizardMeasures;
 
 // Deletes the bitmaps, destroys the icon and deletes both fonts.
 void FreeAppResources();

@@ -23,7 +23,7 @@ static const COLORREF highlightWhite = RGB(255, 255, 255);
 
 static struct LayoutRect TextBoxRect(HWND panel) {
     const SIZE client = ClientSize(panel);
-    return InstructionsBoxRect(CurrentMeasures(), client.cx, client.cy);
+    return InstructionsBoxRect(wizardMeasures, client.cx, client.cy);
 }
 
 static LRESULT OnSize(HWND panel) {
@@ -46,7 +46,7 @@ static void CreateNavigationButtons(HWND panel) {
     struct LayoutRect place;
     const struct LayoutRect* before = 0;
     for (const auto& b : buttons) {
-        place = NavigationButtonRect(CurrentMeasures(), before, TextWidth(b.text));
+        place = NavigationButtonRect(wizardMeasures, before, TextWidth(b.text));
         *b.button = CreateControl(panel, "Button", b.text, WS_VISIBLE | BS_PUSHBUTTON, b.id,
                                   BodyFont, place);
         before = &place;
@@ -72,7 +72,7 @@ static void DrawLine(HDC context, COLORREF color, const POINT* points, int count
 // Raised frame (white top and left, dark grey right and bottom) and an
 // etched line under the row of buttons.
 static void DrawPanelFrame(HDC context, SIZE client) {
-    const int etch = controlHeight + 2 * margin;
+    const int etch = wizardMeasures.controlHeight + 2 * wizardMeasures.margin;
     const POINT shadowRule[] = {{0, etch}, {client.cx, etch}};
     const POINT shadowEdge[] = {
         {client.cx - 1, 0}, {client.cx - 1, client.cy - 1}, {0, client.cy - 1}};
@@ -84,9 +84,10 @@ static void DrawPanelFrame(HDC context, SIZE client) {
     DrawLine(context, highlightWhite, lightEdge, 3);
 }
 
-// One line of text from (margin, top), cut where it would reach the frame.
+// One line of text from (M, top), cut where it would reach the frame.
 static void DrawPanelLine(HDC context, const char* text, SIZE client, int top) {
-    RECT line = {margin, top, client.cx - margin, top + textHeight};
+    RECT line = {wizardMeasures.margin, top, client.cx - wizardMeasures.margin,
+                 top + wizardMeasures.textHeight};
     DrawTextA(context, text, TextLength(text), &line,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
@@ -101,9 +102,11 @@ static void DrawColorimeterLines(HDC context, SIZE client) {
     HGDIOBJ previousFont = SelectObject(context, BodyFont);
     SetTextColor(context, RGB(0, 0, 0));
     SetBkMode(context, TRANSPARENT);
-    DrawPanelLine(context, line, client, client.cy - 2 * textHeight - margin);
+    DrawPanelLine(context, line, client,
+                  client.cy - 2 * wizardMeasures.textHeight - wizardMeasures.margin);
     CopyTextLimited(toolkitRevisionText, line, LINE_TEXT_SIZE - 1);
-    DrawPanelLine(context, line, client, client.cy - textHeight - margin);
+    DrawPanelLine(context, line, client,
+                  client.cy - wizardMeasures.textHeight - wizardMeasures.margin);
     SelectObject(context, previousFont);
 }
 

@@ -37,17 +37,17 @@ HWND TextWidthWindow() {
 }
 
 static struct LayoutRect SaveProfileRect(int clientWidth) {
-    return SaveProfileButtonRect(CurrentMeasures(), clientWidth, TextWidth(saveProfileText));
+    return SaveProfileButtonRect(wizardMeasures, clientWidth, TextWidth(saveProfileText));
 }
 
 static struct LayoutRect SaveProfileLogRect(int clientWidth) {
-    return SaveProfileLogButtonRect(CurrentMeasures(), clientWidth, TextWidth(saveProfileText),
+    return SaveProfileLogButtonRect(wizardMeasures, clientWidth, TextWidth(saveProfileText),
                                     TextWidth(saveProfileLogText));
 }
 
 static void CreateChartWindows(HWND window, SIZE client) {
     struct WizardControls& c = WizardControls;
-    const struct WizardMeasures m = CurrentMeasures();
+    const struct WizardMeasures m = wizardMeasures;
     c.resultsWindow = CreateControl(window, "results", "Results", captionedChildStyle,
                                     ID_RESULTS_WINDOW, 0, ResultsWindowRect(m, client.cx));
     c.targetWindow = CreateControl(window, "target", "Place Calibrator Here", captionedChildStyle,
@@ -72,7 +72,7 @@ static void CreateSaveButtons(HWND window, int clientWidth) {
 
 static LRESULT OnCreate(HWND window) {
     struct WizardControls& c = WizardControls;
-    const struct WizardMeasures m = CurrentMeasures();
+    const struct WizardMeasures m = wizardMeasures;
     const SIZE client = ClientSize(window);
     c.pageTitle = CreateControl(window, "static", "Welcome to Prismoth", WS_VISIBLE | SS_LEFT, 0,
                                 TitleFont, PageTitleRect(m, client.cx), WS_EX_CLIENTEDGE);
@@ -88,7 +88,7 @@ static LRESULT OnCreate(HWND window) {
 
 static LRESULT OnSize(HWND window) {
     const struct WizardControls& c = WizardControls;
-    const struct WizardMeasures m = CurrentMeasures();
+    const struct WizardMeasures m = wizardMeasures;
     const SIZE client = ClientSize(window);
     PlaceControl(c.pageTitle, PageTitleRect(m, client.cx));
     PlaceControl(c.instructionsPanel, InstructionsPanelRect(m, client.cx, client.cy));

@@ -38,19 +38,18 @@ static int WidestText(const char* const* texts, int count) {
 }
 
 static HWND CreateLabel(HWND parent, FormLabel label, int clientWidth) {
-    return CreateControl(
-        parent, "static", labelTexts[label], WS_VISIBLE | SS_RIGHT, 0, BodyFont,
-        FormLabelRect(CurrentMeasures(), clientWidth, labelWidth, labelRows[label]));
+    return CreateControl(parent, "static", labelTexts[label], WS_VISIBLE | SS_RIGHT, 0, BodyFont,
+                         FormLabelRect(wizardMeasures, clientWidth, labelWidth, labelRows[label]));
 }
 
 // A drop-down list as wide as its widest item and the arrow, with selection.
 static HWND CreateList(HWND parent, int id, const char* const* items, int count, int selection,
                        int clientWidth, int row) {
     const struct LayoutRect place =
-        FormListRect(CurrentMeasures(), clientWidth, labelWidth, row, WidestText(items, count));
+        FormListRect(wizardMeasures, clientWidth, labelWidth, row, WidestText(items, count));
     HWND list = CreateControl(parent, "combobox", items[0], WS_VISIBLE | CBS_DROPDOWNLIST, id,
                               BodyFont, place);
-    SendMessageA(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), textHeight);
+    SendMessageA(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wizardMeasures.textHeight);
     for (int i = 0; i < count; ++i)
         SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items[i]));
     SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
@@ -60,7 +59,7 @@ static HWND CreateList(HWND parent, int id, const char* const* items, int count,
 static HWND CreateCheckBox(HWND parent, int id, const char* text, int checked, int clientWidth,
                            int row) {
     const struct LayoutRect place =
-        FormCheckBoxRect(CurrentMeasures(), clientWidth, labelWidth, row, TextWidth(text));
+        FormCheckBoxRect(wizardMeasures, clientWidth, labelWidth, row, TextWidth(text));
     HWND box = CreateControl(parent, "Button", text, WS_VISIBLE | BS_CHECKBOX, id, BodyFont, place);
     SendMessageA(box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     return box;
@@ -68,13 +67,13 @@ static HWND CreateCheckBox(HWND parent, int id, const char* text, int checked, i
 
 static HWND CreateEditBox(HWND parent, int id, int clientWidth, int row) {
     return CreateControl(parent, "edit", "", WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL, id, BodyFont,
-                         FormTextBoxRect(CurrentMeasures(), clientWidth, labelWidth, row));
+                         FormTextBoxRect(wizardMeasures, clientWidth, labelWidth, row));
 }
 
 void CreateSetupForm(HWND parent, int clientWidth) {
     const struct CalibrationSettings& s = CalibrationSettings;
     struct WizardControls& c = WizardControls;
-    labelWidth = LabelWidth(CurrentMeasures(), WidestText(labelTexts, FORM_LABEL_COUNT));
+    labelWidth = LabelWidth(wizardMeasures, WidestText(labelTexts, FORM_LABEL_COUNT));
     c.formLabels[MONITOR_TYPE_LABEL] = CreateLabel(parent, MONITOR_TYPE_LABEL, clientWidth);
     // Any stored type other than CRT counts as LCD.
     c.monitorTypeList = CreateList(parent, ID_MONITOR_TYPE, monitorTypeItems, 2,
@@ -98,14 +97,14 @@ void CreateSetupForm(HWND parent, int clientWidth) {
 // Every field of a row starts at (fieldX, row(k)), whatever its kind.
 void PlaceSetupForm(int clientWidth) {
     const struct WizardControls& c = WizardControls;
-    const struct WizardMeasures m = CurrentMeasures();
+    const struct WizardMeasures m = wizardMeasures;
     for (int label = 0; label < FORM_LABEL_COUNT; ++label)
         MoveControl(c.formLabels[label],
                     FormLabelRect(m, clientWidth, labelWidth, labelRows[label]));
     const HWND fields[] = {c.monitorTypeList, c.brightnessBox,  c.colorBox,    c.whitePointList,
                            c.gammaList,       c.descriptionBox, c.copyrightBox};
     for (int row = 0; row < COPYRIGHT_ROW + 1; ++row)
-        MoveControl(fields[row], FormTextBoxRect(m, clientWidth, labelWidth, row));
+        MoveControl(fields[row], FormFieldCorner(m, clientWidth, labelWidth, row));
 }
 
 // A check box that is not automatic: the flag flips, the box follows it.

@@ -26,8 +26,7 @@ HFONT BodyFont;
 HFONT TitleFont;
 HBITMAP wizardBitmaps[WIZARD_BITMAP_COUNT];
 char helpFilePath[MAX_PATH];
-int textHeight, controlHeight, margin, titleHeight;
-int frameWidth, frameHeight, scrollBarWidth;
+struct WizardMeasures wizardMeasures;
 
 enum { MIN_BITS_PER_PIXEL = 24, MAIN_WIDTH = 900, MAIN_HEIGHT = 700, TITLE_SIZE = 64 };
 enum { BODY_FONT_HEIGHT = 15, TITLE_FONT_HEIGHT = 19 };
@@ -76,21 +75,8 @@ static void RegisterWindowClasses() {
 static void CreateFontsAndMeasures() {
     BodyFont = CreateAppFont("Times New Roman", BODY_FONT_HEIGHT, FW_NORMAL);
     TitleFont = CreateAppFont("Arial", TITLE_FONT_HEIGHT, FW_BOLD);
-    const struct WizardMeasures m = WizardMeasuresFor(
-        CharacterHeight(BodyFont), CharacterHeight(TitleFont), ReadFrameMetrics());
-    textHeight = m.textHeight;
-    controlHeight = m.controlHeight;
-    margin = m.margin;
-    titleHeight = m.titleHeight;
-    frameWidth = m.frameWidth;
-    frameHeight = m.frameHeight;
-    scrollBarWidth = m.scrollBarWidth;
-}
-
-struct WizardMeasures CurrentMeasures() {
-    const struct WizardMeasures m = {textHeight, controlHeight, margin,        titleHeight,
-                                     frameWidth, frameHeight,   scrollBarWidth};
-    return m;
+    wizardMeasures = WizardMeasuresFor(CharacterHeight(BodyFont), CharacterHeight(TitleFont),
+                                       ReadFrameMetrics());
 }
 
 static void LoadBitmaps() {

@@ -7,10 +7,6 @@ enum { RESULTS_CHART_WIDTH = 440, RESULTS_CHART_HEIGHT = 460, TARGET_CLIENT_SIZE
 enum { TARGET_CENTRED_SIZE = 400, GAUGE_WIDTH = 256, BRIGHTNESS_CHART_HEIGHT = 128 };
 enum { GAUGE_COUNT = 3, TEXT_BOX_WIDTH = 300, LIST_HEIGHT_ROWS = 4 };
 
-int ControlHeightFor(int characterHeight, const struct FrameMetrics& system) {
-    return characterHeight + 2 * system.cyFrame;
-}
-
 struct WizardMeasures WizardMeasuresFor(int bodyCharacterHeight, int titleCharacterHeight,
                                         const struct FrameMetrics& system) {
     struct WizardMeasures m;
@@ -45,6 +41,11 @@ static struct LayoutRect Rect(int x, int y, int width, int height) {
 struct LayoutRect FormLabelRect(const struct WizardMeasures& m, int clientWidth, int labelWidth,
                                 int k) {
     return Rect(ColumnX(m, clientWidth), FormRow(m, k), labelWidth, m.controlHeight);
+}
+
+struct LayoutRect FormFieldCorner(const struct WizardMeasures& m, int clientWidth, int labelWidth,
+                                  int k) {
+    return Rect(FieldX(m, clientWidth, labelWidth), FormRow(m, k), 0, 0);
 }
 
 struct LayoutRect FormListRect(const struct WizardMeasures& m, int clientWidth, int labelWidth,

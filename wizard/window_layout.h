@@ -4,13 +4,7 @@
 // panel. All coordinates are client pixels of the parent window.
 #pragma once
 
-// What the system reports (its GetSystemMetrics values) that layouts use.
-struct FrameMetrics {
-    int cxFrame, cyFrame;   // sizing frame (SM_CXFRAME, SM_CYFRAME)
-    int cxBorder, cyBorder; // thin border (SM_CXBORDER, SM_CYBORDER)
-    int cyCaption;          // caption (SM_CYCAPTION)
-    int cxVScroll;          // vertical scroll bar (SM_CXVSCROLL)
-};
+#include "wizard/frame_layout.h"
 
 struct WizardMeasures {
     int textHeight;     // T: character height of the body font
@@ -22,13 +16,6 @@ struct WizardMeasures {
     int scrollBarWidth; // SB: a vertical scroll bar
 };
 
-struct LayoutRect {
-    int x, y, width, height;
-};
-
-// A font's character height + 2 sizing-frame heights: H of the body font, TH
-// of the title font, and the loader's H.
-int ControlHeightFor(int characterHeight, const struct FrameMetrics& system);
 struct WizardMeasures WizardMeasuresFor(int bodyCharacterHeight, int titleCharacterHeight,
                                         const struct FrameMetrics& system);
 
@@ -42,7 +29,11 @@ int LabelWidth(const struct WizardMeasures& m, int widestLabelText);
 // The form's label of row k: labelW x H at (colX, row(k)).
 struct LayoutRect FormLabelRect(const struct WizardMeasures& m, int clientWidth, int labelWidth,
                                 int k);
-// The form's fields of row k, at (fieldX, row(k)): a drop-down list as wide as
+// Where every field of row k starts, whatever its kind: (fieldX, row(k)), with
+// no size, for moving a field as it is.
+struct LayoutRect FormFieldCorner(const struct WizardMeasures& m, int clientWidth, int labelWidth,
+                                  int k);
+// The form's fields of row k, at that corner: a drop-down list as wide as
 // the arrow, 2M and its widest item, 4H high with its list; a check box as
 // wide as its text, the box (H) and M; a text box 300 wide; both H high.
 struct LayoutRect FormListRect(const struct WizardMeasures& m, int clientWidth, int labelWidth,

@@ -17,8 +17,7 @@
 #include <string>
 
 // The start-up's globals that the windows read.
-int margin = 7;
-int controlHeight = 28;
+struct WizardMeasures wizardMeasures = {0, 28, 7, 0, 0, 0, 0}; // H = 28, M = 7
 HBITMAP wizardBitmaps[WIZARD_BITMAP_COUNT];
 
 namespace {

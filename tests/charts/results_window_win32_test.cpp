@@ -21,7 +21,7 @@
 #include <vector>
 
 // The start-up's globals that the window reads.
-int margin = 7;
+struct WizardMeasures wizardMeasures = {0, 0, 7, 0, 0, 0, 0}; // M = 7
 HFONT BodyFont;
 HBITMAP wizardBitmaps[WIZARD_BITMAP_COUNT];
 

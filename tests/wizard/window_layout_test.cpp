@@ -54,6 +54,7 @@ TEST(SetupForm, ColumnsRowsAndWidths) {
     ExpectRect({411, 37, 66, 92}, FormListRect(kMeasures, 1024, 140, 0, 40), "list");
     ExpectRect({411, 65, 228, 23}, FormCheckBoxRect(kMeasures, 1024, 140, 1, 200), "check box");
     ExpectRect({411, 205, 300, 23}, FormTextBoxRect(kMeasures, 1024, 140, 6), "text box");
+    ExpectRect({411, 65, 0, 0}, FormFieldCorner(kMeasures, 1024, 140, 1), "a field's corner");
 }
 
 TEST(MainWindowChildren, PlacedForTheClientArea) {
