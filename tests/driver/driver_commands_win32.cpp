@@ -21,7 +21,8 @@
 //   exit-code CODE [SECONDS]      the program ends with CODE
 //   kill                          end the program now
 //   ramp-set linear|gamma G|file PATH     load a ramp into the adapter
-//   ramp-expect linear|gamma G|file PATH  the adapter's ramp (8-bit levels)
+//   ramp-expect linear|gamma G|file PATH [bits B]  the adapter's ramp (8-bit
+//                                 levels, or the top B bits of each entry)
 //   ramp-differs linear|gamma G|file PATH differs from it in some 8-bit level
 //   ramp-save PATH                write the adapter's ramp as 768 numbers
 //   expect-file PATH [SECONDS]    the file exists (and is not empty)

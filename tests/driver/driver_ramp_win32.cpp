@@ -46,6 +46,17 @@ int RampFromWords(const ScriptLine* line, WORD ramp[kEntries]) {
     return Fail("a ramp is linear, gamma G or file PATH");
 }
 
+// A ramp-expect line may end in "bits B": the adapter is then one that keeps
+// B bits, and levels are compared at that precision, or at the 8 bits that
+// the X server keeps when B is more. Takes the two words off the line and
+// gives the shift to the compared bits.
+int TakeComparedBits(ScriptLine* line) {
+    if (line->count < 4 || lstrcmpA(Arg(line, line->count - 2), "bits")) return 8;
+    const int bits = ArgInt(line, line->count - 1, 8);
+    line->count -= 2;
+    return bits >= 1 && bits < 8 ? 16 - bits : 8;
+}
+
 const char* ChannelName(int i) {
     return i < 256 ? "red" : i < 512 ? "green" : "blue";
 }
@@ -58,12 +69,15 @@ int RampSet(const ScriptLine* line) {
 }
 
 int RampExpect(const ScriptLine* line) {
+    static ScriptLine ramp;
+    ramp = *line;
+    const int shift = TakeComparedBits(&ramp);
     WORD expected[kEntries], actual[kEntries];
-    if (RampFromWords(line, expected) || ReadAdapterRamp(actual)) return 1;
+    if (RampFromWords(&ramp, expected) || ReadAdapterRamp(actual)) return 1;
     for (int i = 0; i < kEntries; ++i) {
-        if ((actual[i] >> 8) != (expected[i] >> 8))
-            return Fail("the adapter's %s[%d] is %d, expected %d (at 8 bits)", ChannelName(i),
-                        i % 256, actual[i], expected[i]);
+        if ((actual[i] >> shift) != (expected[i] >> shift))
+            return Fail("the adapter's %s[%d] is %d, expected %d (at %d bits)", ChannelName(i),
+                        i % 256, actual[i], expected[i], 16 - shift);
     }
     return 0;
 }
