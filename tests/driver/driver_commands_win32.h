@@ -21,6 +21,7 @@ int Target(const struct ScriptLine* line, int i, HWND* window);
 // The adapter's ramp (driver_ramp_win32.cpp).
 int RampSet(const struct ScriptLine* line);
 int RampExpect(const struct ScriptLine* line);
+int RampWait(const struct ScriptLine* line);
 int RampDiffers(const struct ScriptLine* line);
 int RampSave(const struct ScriptLine* line);
 

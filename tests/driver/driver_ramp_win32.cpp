@@ -82,6 +82,33 @@ int RampExpect(const ScriptLine* line) {
     return 0;
 }
 
+int RampWait(const ScriptLine* line) {
+    const int kPollMs = 10;
+    static ScriptLine ramp;
+    ramp = *line;
+    for (int i = 1; i + 1 < ramp.count; ++i)
+        lstrcpyA(ramp.words[i], ramp.words[i + 1]);
+    --ramp.count;
+    WORD expected[kEntries], actual[kEntries];
+    if (RampFromWords(&ramp, expected)) return 1;
+    const int limitMs = ArgInt(line, 1, 0);
+    const DWORD start = Now();
+    for (;;) {
+        if (ReadAdapterRamp(actual)) return 1;
+        int same = 1;
+        for (int i = 0; i < kEntries && same; ++i)
+            same = (actual[i] >> 8) == (expected[i] >> 8);
+        const int waited = static_cast<int>(Now() - start);
+        if (same) {
+            printf("the adapter held the ramp after %d ms\n", waited);
+            return 0;
+        }
+        if (waited >= limitMs)
+            return Fail("the adapter did not hold the ramp within %d ms", limitMs);
+        Sleep(kPollMs);
+    }
+}
+
 int RampDiffers(const ScriptLine* line) {
     WORD other[kEntries], actual[kEntries];
     if (RampFromWords(line, other) || ReadAdapterRamp(actual)) return 1;
