@@ -51,6 +51,7 @@
 //   refuse-windows CLASS          programs started from now on cannot create
 //                                 windows of CLASS ("" lifts it)
 //   expect-line PATH N TEXT       line N (from 1) of the file is exactly TEXT
+//   expect-lines PATH N           the file has exactly N lines (none: no file)
 //   expect-line-has PATH N PART   ... contains PART
 //   expect-rect SELECTOR X Y W H  the window lies at X Y (its parent's client
 //                                 pixels, the screen's for a top-level window)
@@ -148,17 +149,21 @@ int Beside(const ScriptLine* line) {
     return 0;
 }
 
-int BesideExit(const ScriptLine* line) {
-    if (!Driver.beside) return Fail("no program was started beside");
-    if (WaitForSingleObject(Driver.beside, TimeoutArg(line, 2)) != WAIT_OBJECT_0)
-        return Fail("the program beside is still running");
+// CODE [SECONDS]: the process ends with CODE in time.
+int ExpectExitCode(HANDLE process, const char* which, const ScriptLine* line) {
+    if (!process) return Fail("no %s was started", which);
+    if (WaitForSingleObject(process, TimeoutArg(line, 2)) != WAIT_OBJECT_0)
+        return Fail("the %s is still running", which);
     DWORD code = 0;
-    GetExitCodeProcess(Driver.beside, &code);
+    GetExitCodeProcess(process, &code);
     const int expected = ArgInt(line, 1, -1);
     if (static_cast<int>(code) != expected)
-        return Fail("the program beside ended with %d, expected %d", static_cast<int>(code),
-                    expected);
+        return Fail("the %s ended with %d, expected %d", which, static_cast<int>(code), expected);
     return 0;
+}
+
+int BesideExit(const ScriptLine* line) {
+    return ExpectExitCode(Driver.beside, "program beside", line);
 }
 
 // Selectors find the windows of every program from now on (one that the
@@ -516,15 +521,7 @@ int Close(const ScriptLine*) {
 }
 
 int ExitCode(const ScriptLine* line) {
-    if (!Driver.process) return Fail("no program was started");
-    if (WaitForSingleObject(Driver.process, TimeoutArg(line, 2)) != WAIT_OBJECT_0)
-        return Fail("the program is still running");
-    DWORD code = 0;
-    GetExitCodeProcess(Driver.process, &code);
-    const int expected = ArgInt(line, 1, -1);
-    if (static_cast<int>(code) != expected)
-        return Fail("the program ended with %d, expected %d", static_cast<int>(code), expected);
-    return 0;
+    return ExpectExitCode(Driver.process, "program", line);
 }
 
 int Kill(const ScriptLine*) {
@@ -648,6 +645,7 @@ const Command kCommands[] = {
     {"box", 2, ExpectBox},
     {"refuse-windows", 2, RefuseWindows},
     {"expect-line", 4, ExpectLine},
+    {"expect-lines", 3, ExpectLineCount},
     {"expect-line-has", 4, ExpectLineHas},
     {"expect-rect", 6, ExpectRect},
     {"place", 6, PlaceWindow},

@@ -36,6 +36,7 @@ int RefuseWindows(const struct ScriptLine* line);
 
 // A line of a text file (driver_files_win32.cpp).
 int ExpectLine(const struct ScriptLine* line);
+int ExpectLineCount(const struct ScriptLine* line);
 int ExpectLineHas(const struct ScriptLine* line);
 // Windows' rectangles (driver_geometry_win32.cpp).
 int ExpectRect(const struct ScriptLine* line);

@@ -57,6 +57,13 @@ int TakeComparedBits(ScriptLine* line) {
     return bits >= 1 && bits < 8 ? 16 - bits : 8;
 }
 
+// The first entry whose levels differ at the compared bits, or -1.
+int FirstDifference(const WORD actual[kEntries], const WORD expected[kEntries], int shift) {
+    for (int i = 0; i < kEntries; ++i)
+        if ((actual[i] >> shift) != (expected[i] >> shift)) return i;
+    return -1;
+}
+
 const char* ChannelName(int i) {
     return i < 256 ? "red" : i < 512 ? "green" : "blue";
 }
@@ -74,12 +81,10 @@ int RampExpect(const ScriptLine* line) {
     const int shift = TakeComparedBits(&ramp);
     WORD expected[kEntries], actual[kEntries];
     if (RampFromWords(&ramp, expected) || ReadAdapterRamp(actual)) return 1;
-    for (int i = 0; i < kEntries; ++i) {
-        if ((actual[i] >> shift) != (expected[i] >> shift))
-            return Fail("the adapter's %s[%d] is %d, expected %d (at %d bits)", ChannelName(i),
-                        i % 256, actual[i], expected[i], 16 - shift);
-    }
-    return 0;
+    const int i = FirstDifference(actual, expected, shift);
+    if (i < 0) return 0;
+    return Fail("the adapter's %s[%d] is %d, expected %d (at %d bits)", ChannelName(i), i % 256,
+                actual[i], expected[i], 16 - shift);
 }
 
 int RampWait(const ScriptLine* line) {
@@ -112,8 +117,7 @@ int RampWait(const ScriptLine* line) {
 int RampDiffers(const ScriptLine* line) {
     WORD other[kEntries], actual[kEntries];
     if (RampFromWords(line, other) || ReadAdapterRamp(actual)) return 1;
-    for (int i = 0; i < kEntries; ++i)
-        if ((actual[i] >> 8) != (other[i] >> 8)) return 0;
+    if (FirstDifference(actual, other, 8) >= 0) return 0;
     return Fail("the adapter's ramp is that ramp (at 8 bits)");
 }
 

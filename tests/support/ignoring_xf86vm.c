@@ -14,7 +14,11 @@
  * With RAMP_LOAD_BITS set to a number of bits (6 or 10), it emulates an
  * adapter that keeps only that many bits of every entry: each load, of every
  * program, reaches the real library truncated, as real adapters keep 6 to 10
- * bits of the 16 that Windows hands them. */
+ * bits of the 16 that Windows hands them.
+ *
+ * With RAMP_LOAD_LOG set to a file (a Windows path on drive Z:, as scenarios
+ * pass paths), every ignored load appends the line "ignored" to it, so that a
+ * scenario can count the loads a program tried. */
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -61,9 +65,28 @@ static void Truncate(int size, const unsigned short* source, unsigned short mask
     for (int i = 0; i < size; ++i) kept[i] = source[i] & mask;
 }
 
+/* Appends "ignored" to the file named by RAMP_LOAD_LOG, if any. */
+static void LogIgnoredLoad(void) {
+    const char* name = getenv("RAMP_LOAD_LOG");
+    if (!name || !*name) return;
+    char path[4096];
+    if (name[0] == 'Z' && name[1] == ':') name += 2; /* Z:\a\b is /a/b */
+    size_t length = 0;
+    for (; name[length] && length < sizeof path - 1; ++length)
+        path[length] = name[length] == '\\' ? '/' : name[length];
+    path[length] = 0;
+    FILE* file = fopen(path, "a");
+    if (!file) return;
+    fputs("ignored\n", file);
+    fclose(file);
+}
+
 int XF86VidModeSetGammaRamp(void* display, int screen, int size, unsigned short* red,
                             unsigned short* green, unsigned short* blue) {
-    if (IgnoresLoads()) return 1; /* True: "done" */
+    if (IgnoresLoads()) {
+        LogIgnoredLoad();
+        return 1; /* True: "done" */
+    }
     SetGammaRampCall real = RealSetGammaRamp();
     if (!real) return 0;
     const unsigned short mask = KeptBitsMask();
