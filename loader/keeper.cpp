@@ -131,12 +131,15 @@ int RunKeeperCheck(unsigned long now) {
     const int wizardOpen = IsWizardOpen();
     GammaRamp held;
     if (wizardOpen || IsLoaderWindowOpen()) {
+        // Remembered until the adapter can be read with no owner left, so
+        // that what the wizard leaves is taken even past a loader window.
+        if (wizardOpen) Keeper.wizardOpen = 1;
         ActOn(KEEPER_STAND_DOWN, now);
     } else if (ReadKeeperAdapter(&held) == 0) {
         if (Keeper.wizardOpen) AdoptWizardTable(&held);
+        Keeper.wizardOpen = 0;
         ActOn(DecideKeeperAction(&held, &CalibratedRamp, 0), now);
     }
-    Keeper.wizardOpen = wizardOpen;
     return !SameShownState(&before, &Keeper);
 }
 

@@ -39,7 +39,7 @@ struct LoadBackOff {
 
 struct KeeperState {
     enum KeeperStatus status;
-    int wizardOpen;     // at the last check
+    int wizardOpen;     // seen open, and what it leaves not yet taken
     int profileMissing; // the path read after the wizard leads to no profile
     int unsaved;        // the kept table is one the wizard left and did not save
     char reloadTime[KEEPER_TIME_SIZE];

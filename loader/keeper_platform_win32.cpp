@@ -33,5 +33,6 @@ int IsLoaderWindowOpen() {
 void ReadClockTime(char* text, int capacity) {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    FormatText(text, capacity, "%d:%d%d", now.wHour, now.wMinute / 10, now.wMinute % 10);
+    FormatText(text, capacity, "%d%d:%d%d", now.wHour / 10, now.wHour % 10, now.wMinute / 10,
+               now.wMinute % 10);
 }

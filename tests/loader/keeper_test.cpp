@@ -196,6 +196,21 @@ TEST_F(KeeperTest, KeepsAnUnsavedCalibrationTheWizardLeaves) {
     EXPECT_EQ("Velloran: keeping the wizard's unsaved calibration", Tip());
 }
 
+TEST_F(KeeperTest, TakesWhatTheWizardLeavesOnceALoaderWindowClosesAfterIt) {
+    fakeKeeperSystem.wizardOpen = 1;
+    fakeKeeperSystem.loaderWindowOpen = 1;
+    RunKeeperCheck(2000);
+    const GammaRamp saved = SaveProfileOfKnownCalibration();
+    fakeKeeperSystem.adapter = AdapterCopy(saved, 8);
+    fakeKeeperSystem.wizardOpen = 0;
+    RunKeeperCheck(4000);
+    EXPECT_EQ(KEEPER_STANDING_DOWN, Keeper.status);
+    fakeKeeperSystem.loaderWindowOpen = 0;
+    RunKeeperCheck(6000);
+    EXPECT_TRUE(SameTable(saved, CalibratedRamp));
+    EXPECT_EQ(0, fakeKeeperSystem.loads);
+}
+
 TEST_F(KeeperTest, PutsItsCalibrationBackWhenTheWizardLeavesTheIdentity) {
     fakeKeeperSystem.wizardOpen = 1;
     RunKeeperCheck(2000);
