@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Prints the keeper's figures for one edition, on an X display of its own,
+# with the fixture profile named in the registry: starts "Velloran.exe keep",
+# measures its processor time over IDLE-SECONDS of idling from /proc (Wine
+# does not report it to Windows programs), then runs keeper_bench for the
+# times from a reset to the calibration back and the object counts.
+#   tests/bench/run_keeper_bench.sh [build/win64|build/win32] [IDLE-SECONDS]
+# WINEPREFIX must name an initialised prefix (tools/init_wineprefix.sh).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-build/win64}
+idle=${2:-300}
+export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+windows() { printf 'Z:%s' "${1//\//\\}"; }
+export PROFILE_PATH=$(windows "$root/tests/loader/fixtures/calibrated.icm")
+export KEEPER=$(windows "$root/$build/bin/Velloran.exe") BENCH="$root/$build/bin/keeper_bench.exe"
+export IDLE=$idle
+exec "$root/tools/with_display.sh" xorg24 bash -c '
+    set -euo pipefail
+    cpu() { awk "{ print \$14 + \$15 }" "/proc/$1/stat"; }  # clock ticks, user + system
+    wine reg add "HKCU\Software\Orvane\Prismoth - Monitor\Profile" /v pathname /d "$PROFILE_PATH" /f >/dev/null
+    wine "$KEEPER" keep &
+    sleep 10
+    # The Windows process itself, not the launcher nor this shell.
+    pid=$(pgrep -f "^Z:.*Velloran\.exe keep" | head -n 1)
+    echo "keeper: process $pid, $(tr "\0" " " <"/proc/$pid/cmdline")"
+    before=$(cpu "$pid")
+    sleep "$IDLE"
+    after=$(cpu "$pid")
+    awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$IDLE" \
+        "BEGIN { printf \"idle for %d s: %.0f ms of processor time, %.4f %% of one core (/proc)\\n\", s, 1000 * ticks / hz, 100 * ticks / hz / s }"
+    wine "$BENCH" 0
+    wineserver -w'
