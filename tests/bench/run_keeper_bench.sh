@@ -21,8 +21,12 @@ exec "$root/tools/with_display.sh" xorg24 bash -c '
     wine reg add "HKCU\Software\Orvane\Prismoth - Monitor\Profile" /v pathname /d "$PROFILE_PATH" /f >/dev/null
     wine "$KEEPER" keep &
     sleep 10
-    # The Windows process itself, not the launcher nor this shell.
-    pid=$(pgrep -f "^Z:.*Velloran\.exe keep" | head -n 1)
+    # The Windows process itself, not the launcher nor this shell, and of
+    # this prefix, not a keeper that a scenario runs meanwhile.
+    pid=
+    for candidate in $(pgrep -f "^Z:.*Velloran\.exe keep"); do
+        tr "\0" "\n" <"/proc/$candidate/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && pid=$candidate
+    done
     echo "keeper: process $pid, $(tr "\0" " " <"/proc/$pid/cmdline")"
     before=$(cpu "$pid")
     sleep "$IDLE"

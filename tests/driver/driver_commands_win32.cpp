@@ -124,14 +124,21 @@ int LaunchProgram(const ScriptLine* line, PROCESS_INFORMATION* started) {
     return 0;
 }
 
-int Start(const ScriptLine* line) {
-    if (Driver.process && WaitForSingleObject(Driver.process, 0) != WAIT_OBJECT_0)
-        return Fail("the program started before is still running");
+// Starts the line's program into a slot (the script's program, or the one
+// beside it), whose earlier program must have ended.
+int StartInto(const ScriptLine* line, HANDLE* process, DWORD* processId, const char* which) {
+    if (*process && WaitForSingleObject(*process, 0) != WAIT_OBJECT_0)
+        return Fail("the %s started before is still running", which);
     PROCESS_INFORMATION started;
     if (LaunchProgram(line, &started)) return 1;
-    if (Driver.process) CloseHandle(Driver.process);
-    Driver.process = started.hProcess;
-    Driver.processId = started.dwProcessId;
+    if (*process) CloseHandle(*process);
+    *process = started.hProcess;
+    *processId = started.dwProcessId;
+    return 0;
+}
+
+int Start(const ScriptLine* line) {
+    if (StartInto(line, &Driver.process, &Driver.processId, "program")) return 1;
     Driver.scope = 0;
     return 0;
 }
@@ -139,14 +146,7 @@ int Start(const ScriptLine* line) {
 // A program beside the script's program, running on while the script drives
 // both; its windows are searched too.
 int Beside(const ScriptLine* line) {
-    if (Driver.beside && WaitForSingleObject(Driver.beside, 0) != WAIT_OBJECT_0)
-        return Fail("the program started beside before is still running");
-    PROCESS_INFORMATION started;
-    if (LaunchProgram(line, &started)) return 1;
-    if (Driver.beside) CloseHandle(Driver.beside);
-    Driver.beside = started.hProcess;
-    Driver.besideId = started.dwProcessId;
-    return 0;
+    return StartInto(line, &Driver.beside, &Driver.besideId, "program beside");
 }
 
 // CODE [SECONDS]: the process ends with CODE in time.

@@ -71,6 +71,15 @@ class KeeperTest : public testing::Test {
         return tip;
     }
 
+    // The wizard opens (a check sees it), and ends leaving left in the adapter.
+    void EndWizardLeaving(const GammaRamp& left) {
+        fakeKeeperSystem.wizardOpen = 1;
+        RunKeeperCheck(2000);
+        fakeKeeperSystem.adapter = left;
+        fakeKeeperSystem.wizardOpen = 0;
+        RunKeeperCheck(4000);
+    }
+
     // A profile of the known calibration, saved where the registry points.
     GammaRamp SaveProfileOfKnownCalibration() {
         SetKnownCalibration();
@@ -168,12 +177,8 @@ TEST_F(KeeperTest, StandsDownWhileTheWizardOrALoaderWindowIsOpen) {
 }
 
 TEST_F(KeeperTest, KeepsTheSavedCalibrationTheWizardLeaves) {
-    fakeKeeperSystem.wizardOpen = 1;
-    RunKeeperCheck(2000);
     const GammaRamp saved = SaveProfileOfKnownCalibration();
-    fakeKeeperSystem.adapter = AdapterCopy(saved, 8);
-    fakeKeeperSystem.wizardOpen = 0;
-    RunKeeperCheck(4000);
+    EndWizardLeaving(AdapterCopy(saved, 8));
     EXPECT_EQ(0, fakeKeeperSystem.loads);
     EXPECT_TRUE(SameTable(saved, CalibratedRamp));
     EXPECT_EQ(fakeLoaderSystem.storedPath, LoaderProfilePath);
@@ -184,13 +189,9 @@ TEST_F(KeeperTest, KeepsTheSavedCalibrationTheWizardLeaves) {
 }
 
 TEST_F(KeeperTest, KeepsAnUnsavedCalibrationTheWizardLeaves) {
-    fakeKeeperSystem.wizardOpen = 1;
-    RunKeeperCheck(2000);
     SaveProfileOfKnownCalibration();
     const GammaRamp left = AdapterCopy(GammaTable(1 / 1.3), 8);
-    fakeKeeperSystem.adapter = left;
-    fakeKeeperSystem.wizardOpen = 0;
-    RunKeeperCheck(4000);
+    EndWizardLeaving(left);
     EXPECT_EQ(0, fakeKeeperSystem.loads);
     EXPECT_TRUE(SameTable(left, CalibratedRamp));
     EXPECT_EQ("Velloran: keeping the wizard's unsaved calibration", Tip());
@@ -212,26 +213,18 @@ TEST_F(KeeperTest, TakesWhatTheWizardLeavesOnceALoaderWindowClosesAfterIt) {
 }
 
 TEST_F(KeeperTest, PutsItsCalibrationBackWhenTheWizardLeavesTheIdentity) {
-    fakeKeeperSystem.wizardOpen = 1;
-    RunKeeperCheck(2000);
     SaveProfileOfKnownCalibration();
-    fakeKeeperSystem.adapter = GammaTable(1);
-    fakeKeeperSystem.wizardOpen = 0;
-    RunKeeperCheck(4000);
+    EndWizardLeaving(GammaTable(1));
     EXPECT_TRUE(SameTable(calibration, CalibratedRamp));
     EXPECT_STREQ(kOldPath, LoaderProfilePath);
     EXPECT_TRUE(SameTable(AdapterCopy(calibration, 8), fakeKeeperSystem.adapter));
 }
 
 TEST_F(KeeperTest, KeepsTheTableWhenThePathLeadsNowhereAfterTheWizard) {
-    fakeKeeperSystem.wizardOpen = 1;
-    RunKeeperCheck(2000);
     fakeLoaderSystem.storedPath = "C:\\gone.icm";
     fakeLoaderSystem.fileExists = 0;
     const GammaRamp left = AdapterCopy(GammaTable(1 / 1.3), 8);
-    fakeKeeperSystem.adapter = left;
-    fakeKeeperSystem.wizardOpen = 0;
-    RunKeeperCheck(4000);
+    EndWizardLeaving(left);
     EXPECT_TRUE(SameTable(left, CalibratedRamp));
     EXPECT_STREQ(kOldPath, LoaderProfilePath);
     EXPECT_STREQ(kDescription, LoaderDescription);

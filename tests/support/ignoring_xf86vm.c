@@ -62,7 +62,8 @@ static unsigned short KeptBitsMask(void) {
 
 static void Truncate(int size, const unsigned short* source, unsigned short mask,
                      unsigned short* kept) {
-    for (int i = 0; i < size; ++i) kept[i] = source[i] & mask;
+    for (int i = 0; i < size; ++i)
+        kept[i] = source[i] & mask;
 }
 
 /* Appends "ignored" to the file named by RAMP_LOAD_LOG, if any. */
@@ -90,7 +91,8 @@ int XF86VidModeSetGammaRamp(void* display, int screen, int size, unsigned short*
     SetGammaRampCall real = RealSetGammaRamp();
     if (!real) return 0;
     const unsigned short mask = KeptBitsMask();
-    if (mask == 0xFFFF || size < 1 || size > 4096) return real(display, screen, size, red, green, blue);
+    if (mask == 0xFFFF || size < 1 || size > 4096)
+        return real(display, screen, size, red, green, blue);
     unsigned short keptRed[4096], keptGreen[4096], keptBlue[4096];
     Truncate(size, red, mask, keptRed);
     Truncate(size, green, mask, keptGreen);
