@@ -6,7 +6,7 @@
 
 #include "engine/gamma_ramp.h"
 
-// Sets ramp and reads the adapter's ramp back. 0 when the system reported the
-// load done and the adapter holds the ramp; 1 when it refused, or reported
-// success without applying it (or the ramp cannot be read back to tell).
+// Reads the adapter's ramp, sets ramp and reads it back. 0 when the system
+// reported the load done and the adapter holds the ramp; 1 when it refused, or
+// reported success without applying it (or the ramp cannot be read to tell).
 int LoadDeviceRamp(HDC context, const GammaRamp* ramp);

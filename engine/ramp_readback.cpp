@@ -1,17 +1,28 @@
-// The read-back comparison that decides whether a ramp load took effect.
+// The read-back comparison that decides whether a ramp load took effect. Its
+// tolerance is that of the coarsest adapter, so that a 6-bit adapter's
+// truncated copy is no false alarm; the table held before the load decides
+// where the read-back lies further off than that, so that an adapter coarser
+// still, or one whose table has another size, is judged by where the load
+// moved it.
 #include "engine/ramp_readback.h"
 
-static const int kAllowedSteps = 1;
-
-static int BlockHeld(const unsigned short* wanted, const unsigned short* held) {
-    for (int i = 0; i < 256; ++i) {
-        const int difference = (wanted[i] >> 8) - (held[i] >> 8);
-        if (difference > kAllowedSteps || difference < -kAllowedSteps) return 0;
+// The largest difference between two entries of a and b, in 8-bit levels.
+static int LargestLevelDifference(const GammaRamp* a, const GammaRamp* b) {
+    int largest = 0;
+    for (int k = 0; k < 768; ++k) {
+        const int difference = (RampEntry(*a, k) >> 8) - (RampEntry(*b, k) >> 8);
+        const int size = difference < 0 ? -difference : difference;
+        if (size > largest) largest = size;
     }
-    return 1;
+    return largest;
 }
 
-int AdapterHoldsRamp(const GammaRamp* loaded, const GammaRamp* readBack) {
-    return BlockHeld(loaded->red, readBack->red) && BlockHeld(loaded->green, readBack->green) &&
-           BlockHeld(loaded->blue, readBack->blue);
+int IsAdapterCopy(const GammaRamp* wanted, const GammaRamp* readBack) {
+    return LargestLevelDifference(wanted, readBack) <= ADAPTER_COPY_LEVELS;
+}
+
+int AdapterHoldsRamp(const GammaRamp* loaded, const GammaRamp* before, const GammaRamp* readBack) {
+    const int fromLoaded = LargestLevelDifference(loaded, readBack);
+    if (fromLoaded <= ADAPTER_COPY_LEVELS) return 1;
+    return fromLoaded <= LargestLevelDifference(before, readBack);
 }

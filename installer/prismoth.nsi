@@ -6,7 +6,10 @@
 ;
 ; makensis -DARCH=x64|x86 -DBINDIR=<folder of the built programs>
 ;          -DOUTFILE=<installer> prismoth.nsi
-; Both the installer and the uninstaller take /S for a silent run.
+; Both the installer and the uninstaller take /S for a silent run. The log-on
+; entry starts the loader as a keeper ("Velloran.exe keep"), which stays in
+; the notification area and loads the calibration again whenever Windows
+; resets it; an option page, or /ONESHOT, keeps the entry that loads once.
 
 ; The 64-bit edition's installer is itself a 64-bit program, as the programs
 ; it installs are: it then sees the 64-bit Program Files and registry. The x86
@@ -24,6 +27,7 @@ RequestExecutionLevel admin
 !include FileFunc.nsh
 !include LogicLib.nsh
 !include x64.nsh
+!include nsDialogs.nsh
 
 !define PRODUCT "Prismoth"
 !define VERSION "1.0.0.2"
@@ -34,6 +38,8 @@ RequestExecutionLevel admin
 !define LOADER "Velloran.exe"
 !define HELP "Prismoth - Monitor.chm"
 !define MENU_FOLDER "$SMPROGRAMS\Prismoth"
+; The keeper's hidden window, which ends the keeper when it is closed.
+!define KEEPER_CLASS "Velloran keeper"
 ; Windows refuses gamma ramps that stray far from the identity, and some
 ; calibrations do (D50 on a cool panel); 256 lets every ramp through.
 !define ICM_KEY "SOFTWARE\Microsoft\Windows NT\CurrentVersion\ICM"
@@ -69,17 +75,31 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\readme.txt"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
+Page custom LogOnPageShow LogOnPageLeave
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-!if ${ARCH} == "x86"
-; The 32-bit programs compute with SSE2 (Pentium 4, Athlon 64 and later):
-; refuse a processor without it rather than install programs that crash.
+; ${BST_CHECKED} when the log-on entry keeps the calibration: the default,
+; also under /S; /ONESHOT or the option page choose the entry that loads once.
+Var KeepCalibration
+Var KeepCheckbox
+
+; The log-on entry's choice from the command line. The 32-bit programs
+; compute with SSE2 (Pentium 4, Athlon 64 and later): the x86 installer
+; refuses a processor without it rather than install programs that crash.
 ; Should the check itself not run, the installation goes on.
 Function .onInit
+    StrCpy $KeepCalibration ${BST_CHECKED}
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/ONESHOT" $1
+    ${IfNot} ${Errors}
+        StrCpy $KeepCalibration ${BST_UNCHECKED}
+    ${EndIf}
+!if ${ARCH} == "x86"
     InitPluginsDir
     File "/oname=$PLUGINSDIR\cpu_check.exe" "${BINDIR}\cpu_check.exe"
     ClearErrors
@@ -89,10 +109,48 @@ Function .onInit
         MessageBox MB_OK|MB_ICONSTOP "Prismoth cannot be installed on this computer: its processor lacks SSE2, which Prismoth needs (a Pentium 4, Athlon 64 or later processor has it)." /SD IDOK
         Abort
     ${EndIf}
-FunctionEnd
 !endif
+FunctionEnd
+
+Function LogOnPageShow
+    !insertmacro MUI_HEADER_TEXT "Log-on" "How Velloran puts the calibration into the display adapter when you log on."
+    nsDialogs::Create 1018
+    Pop $0
+    ${NSD_CreateCheckbox} 0 0 100% 24u "&Keep the calibration: Velloran stays in the notification area and loads it again whenever Windows resets the display adapter"
+    Pop $KeepCheckbox
+    ${NSD_SetState} $KeepCheckbox $KeepCalibration
+    ${NSD_CreateLabel} 0 32u 100% 36u "Clear the box to have Velloran load the calibration once at log-on and end, as it did before. Velloran's icon has an Exit command that ends it until the next log-on."
+    Pop $0
+    nsDialogs::Show
+FunctionEnd
+
+Function LogOnPageLeave
+    ${NSD_GetState} $KeepCheckbox $KeepCalibration
+FunctionEnd
+
+; A running keeper holds Velloran.exe open: it is asked to end (its hidden
+; window's close), and given a moment to leave, before the file is replaced
+; or removed.
+!macro END_KEEPER_FUNCTION prefix
+Function ${prefix}EndKeeper
+    StrCpy $1 0
+    ${Do}
+        FindWindow $0 "${KEEPER_CLASS}"
+        ${If} $0 == 0
+            ${Break}
+        ${EndIf}
+        SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=2000
+        Sleep 100
+        IntOp $1 $1 + 1
+    ${LoopUntil} $1 >= 50
+    Sleep 500
+FunctionEnd
+!macroend
+!insertmacro END_KEEPER_FUNCTION ""
+!insertmacro END_KEEPER_FUNCTION "un."
 
 Section "Programs"
+    Call EndKeeper
     SetOutPath "$INSTDIR"
     File "${BINDIR}\${WIZARD}"
     File "${BINDIR}\${LOADER}"
@@ -106,8 +164,13 @@ Section "Programs"
     CreateShortcut "${MENU_FOLDER}\Velloran manual.lnk" "$INSTDIR\${LOADER}" "manual"
     CreateShortcut "${MENU_FOLDER}\Prismoth - Monitor Help.lnk" "$INSTDIR\${HELP}"
 
-    ; The loader puts the calibration back at every log-on of this user.
-    WriteRegStr HKCU "${RUN_KEY}" "Velloran" '"$INSTDIR\${LOADER}"'
+    ; The loader puts the calibration back at every log-on of this user, and
+    ; as a keeper whenever Windows resets it.
+    ${If} $KeepCalibration == ${BST_CHECKED}
+        WriteRegStr HKCU "${RUN_KEY}" "Velloran" '"$INSTDIR\${LOADER}" keep'
+    ${Else}
+        WriteRegStr HKCU "${RUN_KEY}" "Velloran" '"$INSTDIR\${LOADER}"'
+    ${EndIf}
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT} ${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -184,6 +247,7 @@ Function un.RestoreGammaRange
 FunctionEnd
 
 Section "Uninstall"
+    Call un.EndKeeper
     Delete "$INSTDIR\${WIZARD}"
     Delete "$INSTDIR\${LOADER}"
     Delete "$INSTDIR\sipcal.dll"

@@ -56,6 +56,10 @@ int IsManualCommandLine(const char* commandLine) {
     return EqualIgnoringCase(commandLine, "manual");
 }
 
+int IsKeepCommandLine(const char* commandLine) {
+    return EqualIgnoringCase(commandLine, "keep");
+}
+
 const char* FileNameOfPath(const char* path) {
     const char* name = path;
     for (const char* p = path; *p; ++p)

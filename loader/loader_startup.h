@@ -16,6 +16,9 @@ int RunLoaderChecks();
 
 // 1 when the command line is exactly the word manual, in any letter case.
 int IsManualCommandLine(const char* commandLine);
+// 1 when it is exactly the word keep, in any letter case: the program then
+// stays in the background after its window closes and keeps the calibration.
+int IsKeepCommandLine(const char* commandLine);
 
 // The part of path after its last backslash or colon; the whole path when it
 // has neither.

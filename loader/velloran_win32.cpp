@@ -1,9 +1,12 @@
 // Velloran's entry: the start-up checks, the window class, font and measures,
 // the first load of the calibrated lookup table and the message loop. It runs
-// at log-on so that the calibration holds after a restart.
+// at log-on so that the calibration holds after a restart. With "keep" it goes
+// on in the background when its window closes, keeping the calibration in the
+// adapter; one keeper runs per session.
 #include <windows.h>
 
 #include "engine/lookup_tables.h"
+#include "loader/keeper_window_win32.h"
 #include "loader/loader_startup.h"
 #include "loader/loader_window_win32.h"
 #include "resources/resource_ids.h"
@@ -75,17 +78,24 @@ HWND TextWidthWindow() {
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+    const int keepMode = IsKeepCommandLine(commandLine);
+    if (keepMode && AskRunningKeeperToLoad()) return 0;
     if (RunLoaderChecks() != 0) return 0;
     ManualMode = IsManualCommandLine(commandLine);
+    // Created before the loader window, so that a second "keep" start finds
+    // this keeper from the first moment on. Without it the start is a
+    // one-shot load, as without "keep".
+    const int keeping = keepMode && CreateKeeperWindow(instance) == 0;
     RegisterLoaderClass(instance);
     CreateLoaderFont();
     MakeLinearRamp(&FlatRamp);
     ReferenceImage = LoadBitmapA(instance, MAKEINTRESOURCEA(IDREFERENCEIMAGE));
     loaderWindow = CreateLoaderWindow(instance);
     if (!loaderWindow) return EndWithoutWindow();
-    if (LoadRampOnWindow(loaderWindow, &CalibratedRamp) != 0)
+    const int firstLoadFailed = LoadRampOnWindow(loaderWindow, &CalibratedRamp);
+    if (firstLoadFailed)
         MessageBoxA(loaderWindow, "Cannot load color lookup tables", "Error", MB_OK);
     const int exitCode = RunMessageLoop(loaderWindow);
     DeleteObject(LoaderFont);
-    return exitCode;
+    return keeping ? RunKeeper(firstLoadFailed) : exitCode;
 }

@@ -24,7 +24,7 @@ ICM = "Image Color Management 2.0 (mscms.dll), introduced with Windows 98 and Wi
 SYSTEM_EXPORTS = {
     "KERNEL32.DLL": {
         **{name: BASE for name in (
-            "CloseHandle CreateEventA CreateFileA CreateSemaphoreA DeleteCriticalSection "
+            "CloseHandle CreateEventA CreateFileA CreateProcessA CreateSemaphoreA DeleteCriticalSection "
             "DuplicateHandle EnterCriticalSection FreeLibrary GetCurrentProcess "
             "GetCurrentProcessId GetCurrentThread GetCurrentThreadId GetEnvironmentVariableA "
             "GetFileAttributesA GetFileSize GetLastError GetLocalTime GetModuleFileNameA "
@@ -40,14 +40,15 @@ SYSTEM_EXPORTS = {
     },
     "USER32.DLL": {
         **{name: BASE for name in (
-            "BeginPaint ClientToScreen CreateWindowExA DefWindowProcA DestroyIcon DestroyWindow "
-            "DispatchMessageA DrawTextA EnableWindow EndPaint EnumChildWindows EnumThreadWindows "
-            "FillRect GetActiveWindow GetClassNameA GetClientRect GetDC GetDlgCtrlID GetFocus "
-            "GetKeyState GetMessageA GetParent GetSystemMetrics GetWindowTextA InvalidateRect "
+            "AppendMenuA BeginPaint ClientToScreen CreatePopupMenu CreateWindowExA DefWindowProcA "
+            "DestroyIcon DestroyMenu DestroyWindow DispatchMessageA DrawTextA EnableWindow "
+            "EndPaint EnumChildWindows EnumThreadWindows FillRect FindWindowA GetActiveWindow "
+            "GetClassNameA GetClientRect GetCursorPos GetDC GetDlgCtrlID GetFocus GetKeyState "
+            "GetMessageA GetParent GetSystemMetrics GetWindowTextA InvalidateRect "
             "IsWindowVisible KillTimer LoadBitmapA LoadCursorA LoadIconA MessageBeep MessageBoxA "
-            "PostMessageA PostQuitMessage RegisterClassA ReleaseDC SendMessageA SetFocus "
-            "SetTimer SetWindowPos SetWindowTextA ShowCursor ShowWindow TranslateMessage "
-            "UpdateWindow").split()},
+            "PostMessageA PostQuitMessage RegisterClassA RegisterWindowMessageA ReleaseDC "
+            "SendMessageA SetFocus SetForegroundWindow SetTimer SetWindowPos SetWindowTextA "
+            "ShowCursor ShowWindow TrackPopupMenu TranslateMessage UpdateWindow").split()},
         "EnumDisplayDevicesA": "introduced with Windows 98 and Windows 2000 (multiple monitors)",
     },
     "GDI32.DLL": {
@@ -62,6 +63,8 @@ SYSTEM_EXPORTS = {
     },
     "ADVAPI32.DLL": {name: BASE for name in
                      "RegCloseKey RegCreateKeyExA RegOpenKeyExA RegQueryValueExA RegSetValueExA".split()},
+    "SHELL32.DLL": {"Shell_NotifyIconA": "since Windows 95 and Windows NT 4.0 (the notification "
+                                         "area), with the record of version 1"},
     "COMDLG32.DLL": {"GetSaveFileNameA": "Win32 since Windows 95 and Windows NT 3.51"},
     "MSCMS.DLL": {name: ICM for name in
                   "AssociateColorProfileWithDeviceA GetColorDirectoryA InstallColorProfileA".split()},

@@ -3,6 +3,16 @@
 // runs out, since the program answers input in its own time.
 //
 //   start PROGRAM [ARGUMENT...]   start a program; its windows are searched
+//   run PROGRAM [ARGUMENT...]     start a second program beside it and wait
+//                                 until that one ends with exit code 0
+//   beside PROGRAM [ARGUMENT...]  start a program that runs beside the first;
+//                                 its windows are searched too; it must have
+//                                 ended when the scenario ends
+//   beside-exit CODE [SECONDS]    the program beside ends with CODE
+//   any-program                   selectors search every program's windows
+//   post SELECTOR MESSAGE [WPARAM [LPARAM]]  post a message to a window of the
+//                                 program (hidden ones too); values are numbers,
+//                                 WM_ names (WM_APP+2), or a registered name
 //   window SELECTOR [SECONDS]     wait for its top-level window; the scope
 //   expect SELECTOR STATE [SECONDS]  exists gone visible hidden enabled
 //                                 disabled checked unchecked focused
@@ -21,7 +31,10 @@
 //   exit-code CODE [SECONDS]      the program ends with CODE
 //   kill                          end the program now
 //   ramp-set linear|gamma G|file PATH     load a ramp into the adapter
-//   ramp-expect linear|gamma G|file PATH  the adapter's ramp (8-bit levels)
+//   ramp-expect linear|gamma G|file PATH [bits B]  the adapter's ramp (8-bit
+//                                 levels, or the top B bits of each entry)
+//   ramp-wait MS linear|gamma G|file PATH  the adapter holds the ramp (8-bit
+//                                 levels) within MS milliseconds
 //   ramp-differs linear|gamma G|file PATH differs from it in some 8-bit level
 //   ramp-save PATH                write the adapter's ramp as 768 numbers
 //   expect-file PATH [SECONDS]    the file exists (and is not empty)
@@ -38,6 +51,7 @@
 //   refuse-windows CLASS          programs started from now on cannot create
 //                                 windows of CLASS ("" lifts it)
 //   expect-line PATH N TEXT       line N (from 1) of the file is exactly TEXT
+//   expect-lines PATH N           the file has exactly N lines (none: no file)
 //   expect-line-has PATH N PART   ... contains PART
 //   expect-rect SELECTOR X Y W H  the window lies at X Y (its parent's client
 //                                 pixels, the screen's for a top-level window)
@@ -93,9 +107,8 @@ int TimeoutArg(const ScriptLine* line, int i) {
     return i < line->count ? ArgInt(line, i, 0) * 1000 : Driver.timeoutMs;
 }
 
-int Start(const ScriptLine* line) {
-    if (Driver.process && WaitForSingleObject(Driver.process, 0) != WAIT_OBJECT_0)
-        return Fail("the program started before is still running");
+// Starts the program and arguments of the line's words from word 1 on.
+int LaunchProgram(const ScriptLine* line, PROCESS_INFORMATION* started) {
     static char commandLine[SCRIPT_WORD_CAPACITY * 2];
     char program[DRIVER_PATH_CAPACITY];
     ToWindowsPath(Arg(line, 1), program, sizeof program);
@@ -105,15 +118,117 @@ int Start(const ScriptLine* line) {
             FormatText(commandLine + length, sizeof commandLine - length, " %s", Arg(line, i));
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION started;
-    if (!CreateProcessA(0, commandLine, 0, 0, FALSE, 0, 0, 0, &startup, &started))
+    if (!CreateProcessA(0, commandLine, 0, 0, FALSE, 0, 0, 0, &startup, started))
         return Fail("cannot start %s (error %d)", commandLine, static_cast<int>(GetLastError()));
-    CloseHandle(started.hThread);
-    if (Driver.process) CloseHandle(Driver.process);
-    Driver.process = started.hProcess;
-    Driver.processId = started.dwProcessId;
+    CloseHandle(started->hThread);
+    return 0;
+}
+
+// Starts the line's program into a slot (the script's program, or the one
+// beside it), whose earlier program must have ended.
+int StartInto(const ScriptLine* line, HANDLE* process, DWORD* processId, const char* which) {
+    if (*process && WaitForSingleObject(*process, 0) != WAIT_OBJECT_0)
+        return Fail("the %s started before is still running", which);
+    PROCESS_INFORMATION started;
+    if (LaunchProgram(line, &started)) return 1;
+    if (*process) CloseHandle(*process);
+    *process = started.hProcess;
+    *processId = started.dwProcessId;
+    return 0;
+}
+
+int Start(const ScriptLine* line) {
+    if (StartInto(line, &Driver.process, &Driver.processId, "program")) return 1;
     Driver.scope = 0;
     return 0;
+}
+
+// A program beside the script's program, running on while the script drives
+// both; its windows are searched too.
+int Beside(const ScriptLine* line) {
+    return StartInto(line, &Driver.beside, &Driver.besideId, "program beside");
+}
+
+// CODE [SECONDS]: the process ends with CODE in time.
+int ExpectExitCode(HANDLE process, const char* which, const ScriptLine* line) {
+    if (!process) return Fail("no %s was started", which);
+    if (WaitForSingleObject(process, TimeoutArg(line, 2)) != WAIT_OBJECT_0)
+        return Fail("the %s is still running", which);
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    const int expected = ArgInt(line, 1, -1);
+    if (static_cast<int>(code) != expected)
+        return Fail("the %s ended with %d, expected %d", which, static_cast<int>(code), expected);
+    return 0;
+}
+
+int BesideExit(const ScriptLine* line) {
+    return ExpectExitCode(Driver.beside, "program beside", line);
+}
+
+// Selectors find the windows of every program from now on (one that the
+// program started itself, for instance).
+int AnyProgram(const ScriptLine*) {
+    Driver.processId = 0;
+    return 0;
+}
+
+// A second program beside the first, which stays the program of the script.
+int Run(const ScriptLine* line) {
+    PROCESS_INFORMATION started;
+    if (LaunchProgram(line, &started)) return 1;
+    const DWORD waited = WaitForSingleObject(started.hProcess, Driver.timeoutMs);
+    DWORD code = 0;
+    GetExitCodeProcess(started.hProcess, &code);
+    if (waited != WAIT_OBJECT_0) TerminateProcess(started.hProcess, 1);
+    CloseHandle(started.hProcess);
+    if (waited != WAIT_OBJECT_0) return Fail("the second program did not end");
+    return code == 0 ? 0 : Fail("the second program ended with %d", static_cast<int>(code));
+}
+
+struct NamedMessage {
+    const char* name;
+    UINT number;
+};
+
+const NamedMessage kMessages[] = {
+    {"WM_CLOSE", WM_CLOSE},
+    {"WM_COMMAND", WM_COMMAND},
+    {"WM_DISPLAYCHANGE", WM_DISPLAYCHANGE},
+    {"WM_POWERBROADCAST", WM_POWERBROADCAST},
+    {"WM_WTSSESSION_CHANGE", 0x02B1},
+    {"WM_RBUTTONUP", WM_RBUTTONUP},
+    {"WM_APP", WM_APP},
+};
+
+// The rest of text after prefix, or 0 when text does not begin with it.
+const char* AfterPrefix(const char* text, const char* prefix) {
+    while (*prefix)
+        if (*text++ != *prefix++) return 0;
+    return text;
+}
+
+// A number; a name of the table, alone or with +N; else a registered
+// message's name (TaskbarCreated).
+UINT MessageValue(const char* text) {
+    int value = 0;
+    if (ParseWholeInteger(text, &value) == 0) return static_cast<UINT>(value);
+    for (const NamedMessage& message : kMessages) {
+        const char* rest = AfterPrefix(text, message.name);
+        if (rest && *rest == 0) return message.number;
+        if (rest && *rest == '+' && ParseWholeInteger(rest + 1, &value) == 0)
+            return message.number + value;
+    }
+    return RegisterWindowMessageA(text);
+}
+
+int Post(const ScriptLine* line) {
+    HWND window;
+    if (Target(line, 1, &window)) return 1;
+    const UINT message = MessageValue(Arg(line, 2));
+    const WPARAM wParam = line->count > 3 ? MessageValue(Arg(line, 3)) : 0;
+    const LPARAM lParam = line->count > 4 ? MessageValue(Arg(line, 4)) : 0;
+    return PostMessageA(window, message, wParam, lParam) ? 0 : Fail("the message was not posted");
 }
 
 int Window(const ScriptLine* line) {
@@ -406,15 +521,7 @@ int Close(const ScriptLine*) {
 }
 
 int ExitCode(const ScriptLine* line) {
-    if (!Driver.process) return Fail("no program was started");
-    if (WaitForSingleObject(Driver.process, TimeoutArg(line, 2)) != WAIT_OBJECT_0)
-        return Fail("the program is still running");
-    DWORD code = 0;
-    GetExitCodeProcess(Driver.process, &code);
-    const int expected = ArgInt(line, 1, -1);
-    if (static_cast<int>(code) != expected)
-        return Fail("the program ended with %d, expected %d", static_cast<int>(code), expected);
-    return 0;
+    return ExpectExitCode(Driver.process, "program", line);
 }
 
 int Kill(const ScriptLine*) {
@@ -498,6 +605,12 @@ struct Command {
 
 const Command kCommands[] = {
     {"start", 2, Start},
+    {"run", 2, Run},
+    {"beside", 2, Beside},
+    {"beside-exit", 2, BesideExit},
+    {"any-program", 1, AnyProgram},
+    {"ramp-wait", 3, RampWait},
+    {"post", 3, Post},
     {"window", 2, Window},
     {"expect", 3, Expect},
     {"expect-text", 3, ExpectText},
@@ -532,6 +645,7 @@ const Command kCommands[] = {
     {"box", 2, ExpectBox},
     {"refuse-windows", 2, RefuseWindows},
     {"expect-line", 4, ExpectLine},
+    {"expect-lines", 3, ExpectLineCount},
     {"expect-line-has", 4, ExpectLineHas},
     {"expect-rect", 6, ExpectRect},
     {"place", 6, PlaceWindow},

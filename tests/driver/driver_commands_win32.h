@@ -21,6 +21,7 @@ int Target(const struct ScriptLine* line, int i, HWND* window);
 // The adapter's ramp (driver_ramp_win32.cpp).
 int RampSet(const struct ScriptLine* line);
 int RampExpect(const struct ScriptLine* line);
+int RampWait(const struct ScriptLine* line);
 int RampDiffers(const struct ScriptLine* line);
 int RampSave(const struct ScriptLine* line);
 
@@ -35,6 +36,7 @@ int RefuseWindows(const struct ScriptLine* line);
 
 // A line of a text file (driver_files_win32.cpp).
 int ExpectLine(const struct ScriptLine* line);
+int ExpectLineCount(const struct ScriptLine* line);
 int ExpectLineHas(const struct ScriptLine* line);
 // Windows' rectangles (driver_geometry_win32.cpp).
 int ExpectRect(const struct ScriptLine* line);

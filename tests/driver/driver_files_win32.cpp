@@ -38,6 +38,22 @@ int ExpectLineWith(const ScriptLine* line, int containing) {
 
 } // namespace
 
+// PATH N: the file has exactly N lines.
+int ExpectLineCount(const ScriptLine* line) {
+    char path[DRIVER_PATH_CAPACITY];
+    ToWindowsPath(Arg(line, 1), path, sizeof path);
+    const int expected = ArgInt(line, 2, -1);
+    FILE* file = fopen(path, "rb");
+    if (!file) return expected == 0 ? 0 : Fail("cannot open %s", path);
+    int count = 0;
+    int last = '\n';
+    for (int c; (c = fgetc(file)) != EOF; last = c)
+        if (c == '\n') ++count;
+    if (last != '\n') ++count; // a last line without its ending
+    fclose(file);
+    return count == expected ? 0 : Fail("%s has %d lines, not %d", path, count, expected);
+}
+
 int ExpectLine(const ScriptLine* line) {
     return ExpectLineWith(line, 0);
 }

@@ -22,6 +22,10 @@ const int kLineCapacity = 8192;
 // The program must be gone when the scenario ends: a program left running
 // would stand in the way of the next scenario.
 int EndProgramAtFinish() {
+    if (Driver.beside && WaitForSingleObject(Driver.beside, 0) != WAIT_OBJECT_0) {
+        TerminateProcess(Driver.beside, 1);
+        return Fail("the program started beside was still running at the end of the scenario");
+    }
     if (!Driver.process || WaitForSingleObject(Driver.process, 0) == WAIT_OBJECT_0) return 0;
     TerminateProcess(Driver.process, 1);
     return Fail("the program was still running at the end of the scenario");
@@ -31,6 +35,7 @@ void ReportFailure(const char* script, int lineNumber, const char* line) {
     printf("%s:%d: FAILED: %s\n    %s\n", script, lineNumber, line, Driver.failure);
     SaveScreenshot("failure");
     if (Driver.process) TerminateProcess(Driver.process, 1);
+    if (Driver.beside) TerminateProcess(Driver.beside, 1);
 }
 
 int RunScript(const char* script, FILE* in) {

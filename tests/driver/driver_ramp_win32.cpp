@@ -46,6 +46,24 @@ int RampFromWords(const ScriptLine* line, WORD ramp[kEntries]) {
     return Fail("a ramp is linear, gamma G or file PATH");
 }
 
+// A ramp-expect line may end in "bits B": the adapter is then one that keeps
+// B bits, and levels are compared at that precision, or at the 8 bits that
+// the X server keeps when B is more. Takes the two words off the line and
+// gives the shift to the compared bits.
+int TakeComparedBits(ScriptLine* line) {
+    if (line->count < 4 || lstrcmpA(Arg(line, line->count - 2), "bits")) return 8;
+    const int bits = ArgInt(line, line->count - 1, 8);
+    line->count -= 2;
+    return bits >= 1 && bits < 8 ? 16 - bits : 8;
+}
+
+// The first entry whose levels differ at the compared bits, or -1.
+int FirstDifference(const WORD actual[kEntries], const WORD expected[kEntries], int shift) {
+    for (int i = 0; i < kEntries; ++i)
+        if ((actual[i] >> shift) != (expected[i] >> shift)) return i;
+    return -1;
+}
+
 const char* ChannelName(int i) {
     return i < 256 ? "red" : i < 512 ? "green" : "blue";
 }
@@ -58,21 +76,48 @@ int RampSet(const ScriptLine* line) {
 }
 
 int RampExpect(const ScriptLine* line) {
+    static ScriptLine ramp;
+    ramp = *line;
+    const int shift = TakeComparedBits(&ramp);
     WORD expected[kEntries], actual[kEntries];
-    if (RampFromWords(line, expected) || ReadAdapterRamp(actual)) return 1;
-    for (int i = 0; i < kEntries; ++i) {
-        if ((actual[i] >> 8) != (expected[i] >> 8))
-            return Fail("the adapter's %s[%d] is %d, expected %d (at 8 bits)", ChannelName(i),
-                        i % 256, actual[i], expected[i]);
+    if (RampFromWords(&ramp, expected) || ReadAdapterRamp(actual)) return 1;
+    const int i = FirstDifference(actual, expected, shift);
+    if (i < 0) return 0;
+    return Fail("the adapter's %s[%d] is %d, expected %d (at %d bits)", ChannelName(i), i % 256,
+                actual[i], expected[i], 16 - shift);
+}
+
+int RampWait(const ScriptLine* line) {
+    const int kPollMs = 10;
+    static ScriptLine ramp;
+    ramp = *line;
+    for (int i = 1; i + 1 < ramp.count; ++i)
+        lstrcpyA(ramp.words[i], ramp.words[i + 1]);
+    --ramp.count;
+    WORD expected[kEntries], actual[kEntries];
+    if (RampFromWords(&ramp, expected)) return 1;
+    const int limitMs = ArgInt(line, 1, 0);
+    const DWORD start = Now();
+    for (;;) {
+        if (ReadAdapterRamp(actual)) return 1;
+        int same = 1;
+        for (int i = 0; i < kEntries && same; ++i)
+            same = (actual[i] >> 8) == (expected[i] >> 8);
+        const int waited = static_cast<int>(Now() - start);
+        if (same) {
+            printf("the adapter held the ramp after %d ms\n", waited);
+            return 0;
+        }
+        if (waited >= limitMs)
+            return Fail("the adapter did not hold the ramp within %d ms", limitMs);
+        Sleep(kPollMs);
     }
-    return 0;
 }
 
 int RampDiffers(const ScriptLine* line) {
     WORD other[kEntries], actual[kEntries];
     if (RampFromWords(line, other) || ReadAdapterRamp(actual)) return 1;
-    for (int i = 0; i < kEntries; ++i)
-        if ((actual[i] >> 8) != (other[i] >> 8)) return 0;
+    if (FirstDifference(actual, other, 8) >= 0) return 0;
     return Fail("the adapter's ramp is that ramp (at 8 bits)");
 }
 

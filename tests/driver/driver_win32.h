@@ -14,6 +14,8 @@ enum { DRIVER_MESSAGE_CAPACITY = 4096, DRIVER_PATH_CAPACITY = 1024 };
 struct DriverState {
     HANDLE process;                        // the program started last, or 0
     DWORD processId;                       // its id, or 0 (then any process's windows count)
+    HANDLE beside;                         // a program started beside it, or 0
+    DWORD besideId;                        // its id; its windows count too
     HWND scope;                            // the top-level window that selectors search, or 0
     int timeoutMs;                         // how long waits wait
     char outFolder[DRIVER_PATH_CAPACITY];  // where screenshots and files go

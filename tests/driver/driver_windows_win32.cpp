@@ -74,7 +74,7 @@ int BelongsToProgram(HWND window) {
     if (!Driver.processId) return 1;
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    return processId == Driver.processId;
+    return processId == Driver.processId || (Driver.besideId && processId == Driver.besideId);
 }
 
 HWND FindTopLevel(const WindowSelector* selector) {

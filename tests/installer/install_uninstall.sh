@@ -74,7 +74,8 @@ for link in "${shortcuts[@]}"; do check "shortcut $link" test -f "$menu_dir/$lin
 check "the manual shortcut starts the loader" link_holds "$menu_dir/Velloran manual.lnk" Velloran.exe
 check "the manual shortcut passes manual" link_holds "$menu_dir/Velloran manual.lnk" manual
 logon=$(registry_value "$run_key" Velloran)
-check "log-on entry runs the installed loader" test "$logon" = "\"$windows_dir\\Velloran.exe\""
+check "log-on entry runs the installed loader as a keeper" test "$logon" = \
+    "\"$windows_dir\\Velloran.exe\" keep"
 check "uninstaller registered" test "$(registry_value "$uninstall_key" UninstallString)" = \
     "\"$windows_dir\\Uninstall.exe\""
 check "quiet uninstall registered" test -n "$(registry_value "$uninstall_key" QuietUninstallString)"
@@ -82,16 +83,19 @@ check "display name registered" test "$(registry_value "$uninstall_key" DisplayN
 check "ramps may stray from the identity" test "$(gamma_range)" = 0x100
 
 # The installed wizard calibrates and saves a profile; the installed loader,
-# started as the log-on entry starts it, loads that profile's table.
-logon_program=${logon//\"/}
+# started as the log-on entry starts it, loads that profile's table and keeps
+# it until the uninstaller, run meanwhile, ends it.
+logon_program=$(sed 's/^"\([^"]*\)".*/\1/' <<<"$logon")
+logon_argument=${logon##*\" }
 check "the installed wizard saves a calibration" scenario installed_wizard.txt wizard \
     "PROGRAM_DIR=$windows_dir" "SIPCAL_MONITOR=$SIPCAL_MONITOR"
-check "the log-on entry loads the saved calibration" scenario logon_loader.txt loader \
-    "LOGON=$logon_program" "RAMP=$out/wizard/calibration.txt"
+check "the log-on entry keeps the saved calibration; the uninstaller ends the keeper" \
+    scenario logon_loader.txt loader "LOGON=$logon_program" "LOGON_ARGUMENT=$logon_argument" \
+    "RAMP=$out/wizard/calibration.txt" "UNINSTALLER=$windows_dir\\Uninstall.exe"
+timeout 120 wineserver -w
 saved_profile="$WINEPREFIX/drive_c/windows/system32/spool/drivers/color/Installed LCD.icm"
 check "a profile was saved" test -f "$saved_profile"
 
-uninstall
 for file in "${installed_files[@]}"; do check "removed $file" test ! -e "$program_dir/$file"; done
 check "removed the program folder" test ! -e "$program_dir"
 check "removed the Start-menu folder" test ! -e "$menu_dir"
@@ -117,6 +121,13 @@ install_over_range 100 2
 check "ramps may stray over a smaller range set before" test "$(gamma_range)" = 0x100
 uninstall
 check "put back the smaller range set before" test "$(gamma_range)" = 0x64
+
+# The option of the log-on entry that loads once and ends, as before.
+"$(wine_for "$installer")" "$installer" /S /ONESHOT
+wineserver -w
+check "the one-shot option makes the entry without keep" \
+    test "$(registry_value "$run_key" Velloran)" = "\"$windows_dir\\Velloran.exe\""
+uninstall
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

@@ -123,14 +123,19 @@ TEST_F(LoaderChecks, MissingFileMessageShowsALongPathWhole) {
               fakeLoaderSystem.shownMessage);
 }
 
-TEST(LoaderCommandLine, OnlyTheWordManualInAnyCase) {
+TEST(LoaderCommandLine, OnlyTheWordManualOrKeepInAnyCase) {
     struct Case {
         const char* commandLine;
         int manual;
-    } cases[] = {{"manual", 1},  {"MANUAL", 1},  {"Manual", 1}, {"manual x", 0},
-                 {" manual", 0}, {"manual ", 0}, {"", 0},       {"manuals", 0}};
-    for (const Case& c : cases)
+        int keep;
+    } cases[] = {{"manual", 1, 0},      {"MANUAL", 1, 0},  {"Manual", 1, 0}, {"manual x", 0, 0},
+                 {" manual", 0, 0},     {"manual ", 0, 0}, {"", 0, 0},       {"manuals", 0, 0},
+                 {"keep", 0, 1},        {"KEEP", 0, 1},    {"kEeP", 0, 1},   {"keep ", 0, 0},
+                 {"keep manual", 0, 0}, {"keeper", 0, 0}};
+    for (const Case& c : cases) {
         EXPECT_EQ(c.manual, IsManualCommandLine(c.commandLine)) << c.commandLine;
+        EXPECT_EQ(c.keep, IsKeepCommandLine(c.commandLine)) << c.commandLine;
+    }
 }
 
 TEST(LoaderRamps, FlatRampIsTheLinearRamp) {

@@ -9,7 +9,16 @@
  * opened search the dependencies too. Loads are ignored only in the programs
  * whose command line holds the text of IGNORE_RAMP_LOADS (Wine shows a
  * program's Windows command line as its process's), so that the test driver
- * beside them can still set the adapter's ramp. */
+ * beside them can still set the adapter's ramp.
+ *
+ * With RAMP_LOAD_BITS set to a number of bits (6 or 10), it emulates an
+ * adapter that keeps only that many bits of every entry: each load, of every
+ * program, reaches the real library truncated, as real adapters keep 6 to 10
+ * bits of the 16 that Windows hands them.
+ *
+ * With RAMP_LOAD_LOG set to a file (a Windows path on drive Z:, as scenarios
+ * pass paths), every ignored load appends the line "ignored" to it, so that a
+ * scenario can count the loads a program tried. */
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -42,9 +51,51 @@ static int IgnoresLoads(void) {
     return strstr(line, program) != 0;
 }
 
+/* The mask that keeps the high RAMP_LOAD_BITS bits of an entry; all 16 bits
+ * when it is unset or out of range. */
+static unsigned short KeptBitsMask(void) {
+    const char* text = getenv("RAMP_LOAD_BITS");
+    const int bits = text ? atoi(text) : 16;
+    if (bits < 1 || bits > 16) return 0xFFFF;
+    return (unsigned short)(0xFFFF << (16 - bits));
+}
+
+static void Truncate(int size, const unsigned short* source, unsigned short mask,
+                     unsigned short* kept) {
+    for (int i = 0; i < size; ++i)
+        kept[i] = source[i] & mask;
+}
+
+/* Appends "ignored" to the file named by RAMP_LOAD_LOG, if any. */
+static void LogIgnoredLoad(void) {
+    const char* name = getenv("RAMP_LOAD_LOG");
+    if (!name || !*name) return;
+    char path[4096];
+    if (name[0] == 'Z' && name[1] == ':') name += 2; /* Z:\a\b is /a/b */
+    size_t length = 0;
+    for (; name[length] && length < sizeof path - 1; ++length)
+        path[length] = name[length] == '\\' ? '/' : name[length];
+    path[length] = 0;
+    FILE* file = fopen(path, "a");
+    if (!file) return;
+    fputs("ignored\n", file);
+    fclose(file);
+}
+
 int XF86VidModeSetGammaRamp(void* display, int screen, int size, unsigned short* red,
                             unsigned short* green, unsigned short* blue) {
-    if (IgnoresLoads()) return 1; /* True: "done" */
+    if (IgnoresLoads()) {
+        LogIgnoredLoad();
+        return 1; /* True: "done" */
+    }
     SetGammaRampCall real = RealSetGammaRamp();
-    return real ? real(display, screen, size, red, green, blue) : 0;
+    if (!real) return 0;
+    const unsigned short mask = KeptBitsMask();
+    if (mask == 0xFFFF || size < 1 || size > 4096)
+        return real(display, screen, size, red, green, blue);
+    unsigned short keptRed[4096], keptGreen[4096], keptBlue[4096];
+    Truncate(size, red, mask, keptRed);
+    Truncate(size, green, mask, keptGreen);
+    Truncate(size, blue, mask, keptBlue);
+    return real(display, screen, size, keptRed, keptGreen, keptBlue);
 }
