@@ -81,6 +81,22 @@ void ActOn(enum KeeperAction action, unsigned long now) {
     }
 }
 
+// A check that first looks for the wizard and the loader windows: held is
+// the adapter's table, or null when it could not be read.
+void CheckWithOwners(const GammaRamp* held, unsigned long now) {
+    const int wizardOpen = IsWizardOpen();
+    if (wizardOpen || IsLoaderWindowOpen()) {
+        // Remembered until the adapter can be read with no owner left, so
+        // that what the wizard leaves is taken even past a loader window.
+        if (wizardOpen) Keeper.wizardOpen = 1;
+        ActOn(KEEPER_STAND_DOWN, now);
+    } else if (held) {
+        if (Keeper.wizardOpen) AdoptWizardTable(held);
+        Keeper.wizardOpen = 0;
+        ActOn(DecideKeeperAction(held, &CalibratedRamp, 0), now);
+    }
+}
+
 int SameShownState(const struct KeeperState* a, const struct KeeperState* b) {
     return a->status == b->status && a->profileMissing == b->profileMissing &&
            a->unsaved == b->unsaved && EqualIgnoringCase(a->reloadTime, b->reloadTime);
@@ -128,18 +144,16 @@ void StartKeeping(int firstLoadFailed, unsigned long now) {
 
 int RunKeeperCheck(unsigned long now) {
     const struct KeeperState before = Keeper;
-    const int wizardOpen = IsWizardOpen();
     GammaRamp held;
-    if (wizardOpen || IsLoaderWindowOpen()) {
-        // Remembered until the adapter can be read with no owner left, so
-        // that what the wizard leaves is taken even past a loader window.
-        if (wizardOpen) Keeper.wizardOpen = 1;
-        ActOn(KEEPER_STAND_DOWN, now);
-    } else if (ReadKeeperAdapter(&held) == 0) {
-        if (Keeper.wizardOpen) AdoptWizardTable(&held);
-        Keeper.wizardOpen = 0;
-        ActOn(DecideKeeperAction(&held, &CalibratedRamp, 0), now);
-    }
+    const int read = ReadKeeperAdapter(&held) == 0;
+    // The calibration held and no wizard to wait for: nothing an owner could
+    // change, so no window is looked up, which is most of an idle check's
+    // cost. The wizard loads the identity as it starts, so a wizard opened
+    // meanwhile is seen at the next check.
+    if (read && !Keeper.wizardOpen && IsAdapterCopy(&CalibratedRamp, &held))
+        ActOn(KEEPER_NOTHING, now);
+    else
+        CheckWithOwners(read ? &held : nullptr, now);
     return !SameShownState(&before, &Keeper);
 }
 

@@ -185,6 +185,9 @@ LRESULT CALLBACK KeeperWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 
 int CreateKeeperWindow(HINSTANCE instance) {
     WNDCLASSA windowClass = {};
+    // Its own device context: each check reads the adapter through it with
+    // no context taken from the shared cache and set up again.
+    windowClass.style = CS_OWNDC;
     windowClass.lpfnWndProc = KeeperWindowProc;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = kKeeperClass;

@@ -19,6 +19,7 @@
 //   expect-text SELECTOR TEXT     the window's text becomes exactly TEXT
 //   expect-text-has SELECTOR PART ... contains PART
 //   click SELECTOR [X Y]          real left click (centre, or client X Y)
+//   hover SELECTOR X Y            the pointer moves to client X Y, no click
 //   type SELECTOR TEXT            click into a box, End, then type real keys
 //   replace SELECTOR TEXT         click into a box, select all its text, type
 //   set-text SELECTOR TEXT        replace a box's text at once (WM_SETTEXT)
@@ -39,6 +40,7 @@
 //   ramp-save PATH                write the adapter's ramp as 768 numbers
 //   expect-file PATH [SECONDS]    the file exists (and is not empty)
 //   remove-file PATH              the file is gone (whether it was there or not)
+//   copy-file SOURCE DESTINATION  a copy of SOURCE replaces DESTINATION
 //   color SELECTOR R G B          the screen shows R G B at its client centre
 //   screenshot NAME               OUTFOLDER/NAME.bmp of the whole screen
 //   sleep MS, timeout SECONDS, echo TEXT...
@@ -553,6 +555,27 @@ int RemoveFile(const ScriptLine* line) {
     return Fail("cannot remove %s", path);
 }
 
+// SOURCE DESTINATION: a file put in place of another, as a person replaces
+// a profile while a program runs.
+int CopyOneFile(const ScriptLine* line) {
+    char source[DRIVER_PATH_CAPACITY], destination[DRIVER_PATH_CAPACITY];
+    ToWindowsPath(Arg(line, 1), source, sizeof source);
+    ToWindowsPath(Arg(line, 2), destination, sizeof destination);
+    if (CopyFileA(source, destination, FALSE)) return 0;
+    return Fail("cannot copy %s to %s", source, destination);
+}
+
+// TARGET X Y: the pointer rests on (x, y) of the window's client area, as
+// over a notification icon, to bring up its tooltip.
+int Hover(const ScriptLine* line) {
+    HWND window;
+    if (Target(line, 1, &window)) return 1;
+    POINT point = {ArgInt(line, 2, 0), ArgInt(line, 3, 0)};
+    ClientToScreen(window, &point);
+    MovePointer(point);
+    return 0;
+}
+
 int SleepFor(const ScriptLine* line) {
     Sleep(ArgInt(line, 1, 0));
     return 0;
@@ -632,6 +655,8 @@ const Command kCommands[] = {
     {"ramp-save", 2, RampSave},
     {"expect-file", 2, ExpectFile},
     {"remove-file", 2, RemoveFile},
+    {"copy-file", 3, CopyOneFile},
+    {"hover", 4, Hover},
     {"color", 5, Color},
     {"screenshot", 2, Screenshot},
     {"sleep", 2, SleepFor},

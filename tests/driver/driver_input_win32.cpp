@@ -108,6 +108,10 @@ static POINT AwaitClickPoint(HWND window, int useOffset, int x, int y, HWND* hit
 }
 
 // A left click at the window's centre, or at (x, y) of its client area.
+void MovePointer(POINT point) {
+    SendMouse(point, 0);
+}
+
 int ClickAt(HWND window, int useOffset, int x, int y) {
     HWND hit;
     const POINT point = AwaitClickPoint(window, useOffset, x, y, &hit);

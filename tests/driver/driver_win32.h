@@ -47,6 +47,8 @@ void SettleProgram(HWND window);
 
 // Input (driver_input_win32.cpp).
 int ClickAt(HWND window, int useOffset, int x, int y);
+// Moves the pointer to a point of the screen, no button pressed.
+void MovePointer(POINT point);
 int PressKeyChord(const char* chord);
 int TypeText(const char* text);
 void BringProgramForward(HWND window);

@@ -38,10 +38,12 @@ int LoadKeeperAdapter(const GammaRamp* ramp) {
 }
 
 int IsWizardOpen() {
+    ++fakeKeeperSystem.windowLookups;
     return fakeKeeperSystem.wizardOpen;
 }
 
 int IsLoaderWindowOpen() {
+    ++fakeKeeperSystem.windowLookups;
     return fakeKeeperSystem.loaderWindowOpen;
 }
 

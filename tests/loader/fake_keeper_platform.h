@@ -13,6 +13,7 @@ struct FakeKeeperSystem {
     int loads;        // loads asked for
     int wizardOpen;
     int loaderWindowOpen;
+    int windowLookups; // of the wizard or a loader window
     const char* clockTime;
 };
 

@@ -71,9 +71,11 @@ class KeeperTest : public testing::Test {
         return tip;
     }
 
-    // The wizard opens (a check sees it), and ends leaving left in the adapter.
+    // The wizard opens and loads the identity, as it does at its start (a
+    // check sees it), and ends leaving left in the adapter.
     void EndWizardLeaving(const GammaRamp& left) {
         fakeKeeperSystem.wizardOpen = 1;
+        fakeKeeperSystem.adapter = GammaTable(1);
         RunKeeperCheck(2000);
         fakeKeeperSystem.adapter = left;
         fakeKeeperSystem.wizardOpen = 0;
@@ -129,6 +131,29 @@ TEST_F(KeeperTest, DoesNothingWhileTheAdapterHoldsTheCalibration) {
     EXPECT_EQ(0, RunKeeperCheck(2000));
     EXPECT_EQ(0, fakeKeeperSystem.loads);
     EXPECT_EQ("Velloran: calibration loaded - Office LCD", Tip());
+}
+
+// Looking up windows is most of an idle check's cost: none while the
+// calibration is held, unless a wizard seen open has not yet been seen to end.
+TEST_F(KeeperTest, LooksForOwnersOnlyWhenTheTableIsNotTheCalibration) {
+    RunKeeperCheck(2000);
+    EXPECT_EQ(0, fakeKeeperSystem.windowLookups);
+    fakeKeeperSystem.adapter = GammaTable(0.8);
+    RunKeeperCheck(4000);
+    EXPECT_EQ(2, fakeKeeperSystem.windowLookups);
+    fakeKeeperSystem.adapter = GammaTable(1);
+    fakeKeeperSystem.wizardOpen = 1;
+    RunKeeperCheck(6000);
+    // The wizard ends leaving the calibration it found: seen, and forgotten.
+    fakeKeeperSystem.adapter = AdapterCopy(calibration, 8);
+    fakeKeeperSystem.wizardOpen = 0;
+    const int before = fakeKeeperSystem.windowLookups;
+    RunKeeperCheck(8000);
+    EXPECT_EQ(before + 2, fakeKeeperSystem.windowLookups);
+    EXPECT_EQ(0, Keeper.wizardOpen);
+    RunKeeperCheck(10000);
+    EXPECT_EQ(before + 2, fakeKeeperSystem.windowLookups);
+    EXPECT_EQ(0, fakeKeeperSystem.loads);
 }
 
 TEST_F(KeeperTest, ReloadsAfterAResetAndSaysWhen) {
@@ -200,6 +225,7 @@ TEST_F(KeeperTest, KeepsAnUnsavedCalibrationTheWizardLeaves) {
 TEST_F(KeeperTest, TakesWhatTheWizardLeavesOnceALoaderWindowClosesAfterIt) {
     fakeKeeperSystem.wizardOpen = 1;
     fakeKeeperSystem.loaderWindowOpen = 1;
+    fakeKeeperSystem.adapter = GammaTable(1);
     RunKeeperCheck(2000);
     const GammaRamp saved = SaveProfileOfKnownCalibration();
     fakeKeeperSystem.adapter = AdapterCopy(saved, 8);
