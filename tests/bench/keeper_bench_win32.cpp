@@ -10,7 +10,9 @@
 // Then it ends the keeper through its Exit command.
 //   keeper_bench [IDLE-SECONDS]   (300 by default; 0 leaves the idle out)
 // Wine reports neither another process's processor time nor its object
-// counts (all 0): run_keeper_bench.sh measures the idle time from /proc.
+// counts (all 0): run_keeper_bench.sh measures the idle time from /proc, and
+// the counts come from the system's handle list, the keeper's own GDI handle
+// table (read from its memory, as the system keeps it) and its windows.
 #include <windows.h>
 
 #include <algorithm>
@@ -109,13 +111,123 @@ void MeasureIdle(HANDLE process, int seconds) {
            100.0 * cpu / wall);
 }
 
-void PrintCounts(const char* when, HANDLE process) {
+const ULONG kSystemHandleInformation = 16;
+const LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004);
+const int kGdiTableEntries = 0x10000;
+// The process's GDI handle table, in its environment block.
+const size_t kGdiTableField = sizeof(void*) == 8 ? 0xF8 : 0x94;
+const UCHAR kBrushType = 0x10;
+
+// One entry of the system's handle list, and of a GDI handle table with
+// 64-bit pointers (which Wine keeps in both editions).
+struct SystemHandle {
+    ULONG ownerProcess;
+    UCHAR type;
+    UCHAR flags;
+    USHORT value;
+    void* object;
+    ACCESS_MASK access;
+};
+struct GdiEntry {
+    UINT64 object;
+    ULONG owner;
+    USHORT unique;
+    UCHAR type;
+    UCHAR flags;
+    UINT64 user;
+};
+
+typedef LONG(WINAPI* QuerySystemCall)(ULONG what, void* data, ULONG size, ULONG* needed);
+typedef LONG(WINAPI* QueryProcessCall)(HANDLE process, ULONG what, void* data, ULONG size,
+                                       ULONG* needed);
+
+// Through a plain pointer: the system's type of the result matches no call.
+void* NtFunction(const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), name));
+}
+
+long HandlesInSystemList(DWORD processId) {
+    QuerySystemCall query =
+        reinterpret_cast<QuerySystemCall>(NtFunction("NtQuerySystemInformation"));
+    std::vector<char> list(1 << 16);
+    LONG status;
+    while ((status = query(kSystemHandleInformation, list.data(), static_cast<ULONG>(list.size()),
+                           NULL)) == kInfoLengthMismatch)
+        list.resize(list.size() * 2);
+    if (status != 0) return -1;
+    // A count, then the entries at the alignment of a pointer.
+    const ULONG count = *reinterpret_cast<const ULONG*>(list.data());
+    const SystemHandle* handles =
+        reinterpret_cast<const SystemHandle*>(list.data() + sizeof(ULONG_PTR));
+    long owned = 0;
+    for (ULONG i = 0; i < count; ++i)
+        owned += handles[i].ownerProcess == processId;
+    return owned;
+}
+
+// The GDI handle table of process, read from its memory; empty when it
+// cannot be read.
+std::vector<GdiEntry> GdiTable(HANDLE process) {
+    struct {
+        LONG exitStatus;
+        void* environment;
+        ULONG_PTR rest[4];
+    } basic;
+    QueryProcessCall query =
+        reinterpret_cast<QueryProcessCall>(NtFunction("NtQueryInformationProcess"));
+    void* table = NULL;
+    std::vector<GdiEntry> entries(kGdiTableEntries);
+    if (query(process, 0, &basic, sizeof basic, NULL) != 0 ||
+        !ReadProcessMemory(process, static_cast<char*>(basic.environment) + kGdiTableField, &table,
+                           sizeof table, NULL) ||
+        !table ||
+        !ReadProcessMemory(process, table, entries.data(), entries.size() * sizeof(GdiEntry), NULL))
+        entries.clear();
+    return entries;
+}
+
+// GDI objects in the process's table; -1 when the table is not laid out as
+// read here, which this program's own stock brush shows.
+long GdiObjectsInTable(HANDLE process) {
+    const std::vector<GdiEntry> own = GdiTable(GetCurrentProcess());
+    const ULONG_PTR brush = reinterpret_cast<ULONG_PTR>(GetStockObject(WHITE_BRUSH)) & 0xFFFF;
+    if (own.empty() || own[brush].type != kBrushType) return -1;
+    const std::vector<GdiEntry> entries = GdiTable(process);
+    if (entries.empty()) return -1;
+    long used = 0;
+    for (const GdiEntry& entry : entries)
+        used += entry.type != 0;
+    return used;
+}
+
+BOOL CALLBACK CountWindowOf(HWND window, LPARAM counting) {
+    DWORD* const count = reinterpret_cast<DWORD*>(counting);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == count[0]) ++count[1];
+    EnumChildWindows(window, CountWindowOf, counting);
+    return TRUE;
+}
+
+long WindowsOf(DWORD processId) {
+    DWORD counting[2] = {processId, 0};
+    EnumWindows(CountWindowOf, reinterpret_cast<LPARAM>(counting));
+    return static_cast<long>(counting[1]);
+}
+
+// The system's figures where it gives them; where it answers 0, as Wine
+// does, the counts read as above.
+void PrintCounts(const char* when, HANDLE process, DWORD processId) {
     DWORD handles = 0;
     GetProcessHandleCount(process, &handles);
-    printf("%s: %lu handles, %lu GDI objects, %lu USER objects\n", when,
-           static_cast<unsigned long>(handles),
-           static_cast<unsigned long>(GetGuiResources(process, GR_GDIOBJECTS)),
-           static_cast<unsigned long>(GetGuiResources(process, GR_USEROBJECTS)));
+    const DWORD gdi = GetGuiResources(process, GR_GDIOBJECTS);
+    const DWORD user = GetGuiResources(process, GR_USEROBJECTS);
+    printf("%s: %lu handles, %lu GDI objects, %lu USER objects (as the system reports them)\n",
+           when, static_cast<unsigned long>(handles), static_cast<unsigned long>(gdi),
+           static_cast<unsigned long>(user));
+    if (handles && gdi && user) return;
+    printf("%s: %ld handles in the system's list, %ld GDI objects in its table, %ld windows\n",
+           when, HandlesInSystemList(processId), GdiObjectsInTable(process), WindowsOf(processId));
 }
 
 // Waits until the keeper has handled what was posted to it.
@@ -157,7 +269,8 @@ int main(int argc, char** argv) {
     HWND keeper = AwaitKeeper();
     DWORD processId = 0;
     if (keeper) GetWindowThreadProcessId(keeper, &processId);
-    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, processId);
+    HANDLE process =
+        OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, processId);
     if (!keeper || !process) {
         printf("no keeper runs\n");
         return 1;
@@ -165,9 +278,9 @@ int main(int argc, char** argv) {
     MeasureResets(keeper, 0);
     MeasureResets(keeper, 1);
     if (idleSeconds > 0) MeasureIdle(process, idleSeconds);
-    PrintCounts("before", process);
+    PrintCounts("before", process, processId);
     RunChecksAndReloads(keeper);
-    PrintCounts("after", process);
+    PrintCounts("after", process, processId);
     PostMessageA(keeper, WM_COMMAND, kExitCommand, 0);
     const int ended = WaitForSingleObject(process, kGiveUpMs) == WAIT_OBJECT_0;
     CloseHandle(process);

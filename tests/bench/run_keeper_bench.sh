@@ -20,7 +20,8 @@ WINE=$(wine_for "$BENCH")
 export WINE
 exec "$root/tools/with_display.sh" xorg24 bash -c '
     set -euo pipefail
-    cpu() { awk "{ print \$14 + \$15 }" "/proc/$1/stat"; }  # clock ticks, user + system
+    # Nanoseconds on a processor, all threads, as the scheduler counts them.
+    cpu() { cat /proc/$1/task/*/schedstat | awk "{ ns += \$1 } END { printf \"%.0f\", ns }"; }
     "$WINE" reg add "HKCU\Software\Orvane\Prismoth - Monitor\Profile" /v pathname /d "$PROFILE_PATH" /f >/dev/null
     "$WINE" "$KEEPER" keep &
     sleep 10
@@ -34,7 +35,7 @@ exec "$root/tools/with_display.sh" xorg24 bash -c '
     before=$(cpu "$pid")
     sleep "$IDLE"
     after=$(cpu "$pid")
-    awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$IDLE" \
-        "BEGIN { printf \"idle for %d s: %.0f ms of processor time, %.4f %% of one core (/proc)\\n\", s, 1000 * ticks / hz, 100 * ticks / hz / s }"
+    awk -v ns=$((after - before)) -v s="$IDLE" \
+        "BEGIN { printf \"idle for %d s: %.1f ms of processor time, %.4f %% of one core (/proc)\\n\", s, ns / 1e6, ns / 1e7 / s }"
     "$WINE" "$BENCH" 0
     wineserver -w'
