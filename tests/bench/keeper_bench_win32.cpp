@@ -226,8 +226,13 @@ void PrintCounts(const char* when, HANDLE process, DWORD processId) {
            when, static_cast<unsigned long>(handles), static_cast<unsigned long>(gdi),
            static_cast<unsigned long>(user));
     if (handles && gdi && user) return;
-    printf("%s: %ld handles in the system's list, %ld GDI objects in its table, %ld windows\n",
-           when, HandlesInSystemList(processId), GdiObjectsInTable(process), WindowsOf(processId));
+    // Wine's x86 edition keeps its GDI table out of the environment block.
+    const long gdiInTable = GdiObjectsInTable(process);
+    char gdiText[40] = "its GDI table not readable";
+    if (gdiInTable >= 0)
+        snprintf(gdiText, sizeof gdiText, "%ld GDI objects in its table", gdiInTable);
+    printf("%s: %ld handles in the system's list, %s, %ld windows\n", when,
+           HandlesInSystemList(processId), gdiText, WindowsOf(processId));
 }
 
 // Waits until the keeper has handled what was posted to it.
