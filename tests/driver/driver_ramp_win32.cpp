@@ -46,15 +46,32 @@ int RampFromWords(const ScriptLine* line, WORD ramp[kEntries]) {
     return Fail("a ramp is linear, gamma G or file PATH");
 }
 
+// How a ramp-expect line compares: the shift to the compared bits, and the
+// steps of an adapter that scales each entry (0 for none).
+struct Comparison {
+    int shift;
+    unsigned scaledSteps;
+};
+
 // A ramp-expect line may end in "bits B": the adapter is then one that keeps
 // B bits, and levels are compared at that precision, or at the 8 bits that
-// the X server keeps when B is more. Takes the two words off the line and
-// gives the shift to the compared bits.
-int TakeComparedBits(ScriptLine* line) {
-    if (line->count < 4 || lstrcmpA(Arg(line, line->count - 2), "bits")) return 8;
+// the X server keeps when B is more. With "scaled B" it keeps B bits by
+// scaling each entry to 2^B - 1 steps and back, and its copy of the expected
+// ramp is compared at 8 bits. Takes the two words off the line.
+Comparison TakeComparison(ScriptLine* line) {
+    const Comparison exact = {8, 0};
+    if (line->count < 4) return exact;
+    const int scaled = !lstrcmpA(Arg(line, line->count - 2), "scaled");
+    if (!scaled && lstrcmpA(Arg(line, line->count - 2), "bits")) return exact;
     const int bits = ArgInt(line, line->count - 1, 8);
     line->count -= 2;
-    return bits >= 1 && bits < 8 ? 16 - bits : 8;
+    if (scaled) return bits >= 1 && bits < 16 ? Comparison{8, (1u << bits) - 1} : exact;
+    return Comparison{bits >= 1 && bits < 8 ? 16 - bits : 8, 0};
+}
+
+void ScaleToSteps(WORD ramp[kEntries], unsigned steps) {
+    for (int i = 0; i < kEntries; ++i)
+        ramp[i] = static_cast<WORD>(ramp[i] * steps / 65535 * 65535 / steps);
 }
 
 // The first entry whose levels differ at the compared bits, or -1.
@@ -78,13 +95,14 @@ int RampSet(const ScriptLine* line) {
 int RampExpect(const ScriptLine* line) {
     static ScriptLine ramp;
     ramp = *line;
-    const int shift = TakeComparedBits(&ramp);
+    const Comparison comparison = TakeComparison(&ramp);
     WORD expected[kEntries], actual[kEntries];
     if (RampFromWords(&ramp, expected) || ReadAdapterRamp(actual)) return 1;
-    const int i = FirstDifference(actual, expected, shift);
+    if (comparison.scaledSteps) ScaleToSteps(expected, comparison.scaledSteps);
+    const int i = FirstDifference(actual, expected, comparison.shift);
     if (i < 0) return 0;
     return Fail("the adapter's %s[%d] is %d, expected %d (at %d bits)", ChannelName(i), i % 256,
-                actual[i], expected[i], 16 - shift);
+                actual[i], expected[i], 16 - comparison.shift);
 }
 
 int RampWait(const ScriptLine* line) {

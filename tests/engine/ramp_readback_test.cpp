@@ -1,7 +1,8 @@
 // The read-back check of a ramp load, against emulated adapters: adapters
 // that keep 6, 8, 10 or 16 bits of each entry and give back their copy with
-// the low bits zero or filled by repeating the kept ones, as such, or through
-// Wine's 8-bit storage; and an adapter that ignores every load.
+// the low bits zero or filled by repeating the kept ones, or scaled to 6 bits
+// and back, as such, or through Wine's 8-bit storage; an adapter that ignores
+// every load, and one that applies a load to one channel only.
 #include "engine/ramp_readback.h"
 
 #include "engine/lookup_tables.h"
@@ -14,7 +15,7 @@
 namespace {
 
 enum RampKind { LINEAR, GAMMA_08, CALIBRATION };
-enum Fill { ZERO_FILL, REPEAT_FILL };
+enum Fill { ZERO_FILL, REPEAT_FILL, SCALED };
 
 struct Adapter {
     int bits; // 0: ignores every load
@@ -41,6 +42,11 @@ void MakeRamp(RampKind kind, GammaRamp* ramp) {
 
 // What an adapter keeping bits of value gives back.
 unsigned short CopyOfEntry(unsigned value, const Adapter& adapter) {
+    if (adapter.fill == SCALED) {
+        const unsigned top = (1u << adapter.bits) - 1;
+        const unsigned copy = value * top / 65535 * 65535 / top;
+        return static_cast<unsigned short>(adapter.throughWine ? (copy >> 8) * 257 : copy);
+    }
     const int dropped = 16 - adapter.bits;
     const unsigned kept = value >> dropped;
     unsigned copy = kept << dropped;
@@ -64,6 +70,8 @@ TEST(AdapterCopy, KeepsTheHighBitsOfEachEntry) {
     EXPECT_EQ(0xFFFF, CopyOfEntry(0xFFFF, {6, REPEAT_FILL, 0}));
     EXPECT_EQ(0x1041, CopyOfEntry(0x13FF, {6, REPEAT_FILL, 0})); // 000100 repeated
     EXPECT_EQ(0x1212, CopyOfEntry(0x123F, {10, ZERO_FILL, 1}));
+    EXPECT_EQ(15603, CopyOfEntry(65 * 256, {6, SCALED, 0})); // level 65 held as 60
+    EXPECT_EQ(65535, CopyOfEntry(65535, {6, SCALED, 0}));
 }
 
 struct LoadCase {
@@ -131,6 +139,18 @@ INSTANTIATE_TEST_SUITE_P(
                  1},
         LoadCase{"16 bits, linear over gamma 0.8", LINEAR, GAMMA_08, {16, ZERO_FILL, 0}, 1}));
 
+// A 6-bit adapter that scales each entry to its 64 steps and back: its copy
+// lies up to 5 levels off, at levels 65, 130 and 195.
+INSTANTIATE_TEST_SUITE_P(
+    ScalingAdapters, LoadReadBack,
+    testing::Values(
+        LoadCase{"calibration over linear", CALIBRATION, LINEAR, {6, SCALED, 0}, 1},
+        LoadCase{"calibration over linear, via Wine", CALIBRATION, LINEAR, {6, SCALED, 1}, 1},
+        LoadCase{"linear over gamma 0.8", LINEAR, GAMMA_08, {6, SCALED, 0}, 1},
+        LoadCase{
+            "a reload of the calibration it holds", CALIBRATION, CALIBRATION, {6, SCALED, 0}, 1},
+        LoadCase{"a reload of linear it holds", LINEAR, LINEAR, {6, SCALED, 1}, 1}));
+
 // The adapter keeps what it held: caught wherever that strays from the loaded
 // table; a load of the table it already holds changes nothing and holds.
 INSTANTIATE_TEST_SUITE_P(
@@ -176,9 +196,9 @@ TEST_P(OneEntryOff, HoldsWithinOneSixBitStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, OneEntryOff,
-                         testing::Values(Offset{0, 1, 4, 1}, Offset{1, 128, -4, 1},
-                                         Offset{2, 200, 3, 1}, Offset{0, 1, 5, 0},
-                                         Offset{1, 128, -5, 0}, Offset{2, 200, 40, 0},
+                         testing::Values(Offset{0, 1, 5, 1}, Offset{1, 128, -5, 1},
+                                         Offset{2, 200, 3, 1}, Offset{0, 1, 6, 0},
+                                         Offset{1, 128, -6, 0}, Offset{2, 200, 40, 0},
                                          Offset{2, 100, -40, 0}));
 
 TEST(IsAdapterCopy, ComparesTheHighByteOnly) {
@@ -186,9 +206,9 @@ TEST(IsAdapterCopy, ComparesTheHighByteOnly) {
     MakeLinearRamp(&loaded);
     readBack = loaded;
     loaded.green[18] = 0x12FF;
-    readBack.green[18] = 0x1600; // 0x12 and 0x16: four levels
+    readBack.green[18] = 0x1700; // 0x12 and 0x17: five levels
     EXPECT_EQ(1, IsAdapterCopy(&loaded, &readBack));
-    readBack.green[18] = 0x17FF; // 0x12 and 0x17: five levels
+    readBack.green[18] = 0x18FF; // 0x12 and 0x18: six levels
     EXPECT_EQ(0, IsAdapterCopy(&loaded, &readBack));
 }
 
@@ -207,6 +227,64 @@ TEST(AdapterHoldsRamp, JudgesAFarReadBackByWhereTheLoadMovedIt) {
     EXPECT_EQ(1, AdapterHoldsRamp(&loaded, &before, &readBack));
     before.blue[100] = static_cast<unsigned short>(before.blue[100] - 256); // 7 from it
     EXPECT_EQ(0, AdapterHoldsRamp(&loaded, &before, &readBack));
+}
+
+// An adapter that applied the load to red alone: green and blue give back
+// what was held before, which strays from the loaded channels, and the other
+// channels' match does not hide it.
+TEST(AdapterHoldsRamp, CatchesALoadAppliedToOneChannelOnly) {
+    GammaRamp loaded, before, readBack;
+    MakeRamp(CALIBRATION, &loaded);
+    MakeRamp(GAMMA_08, &before);
+    readBack = before;
+    for (int i = 0; i < 256; ++i)
+        readBack.red[i] = loaded.red[i];
+    EXPECT_EQ(0, AdapterHoldsRamp(&loaded, &before, &readBack));
+    for (int i = 0; i < 256; ++i)
+        readBack.green[i] = loaded.green[i];
+    EXPECT_EQ(0, AdapterHoldsRamp(&loaded, &before, &readBack));
+    for (int i = 0; i < 256; ++i)
+        readBack.blue[i] = loaded.blue[i];
+    EXPECT_EQ(1, AdapterHoldsRamp(&loaded, &before, &readBack));
+}
+
+// From what an adapter gave back of a calibration, what it gives back of the
+// identity is known: for every emulated adapter, with and without Wine.
+TEST(FindAdapterPrecision, LearnsHowTheAdapterKeepsTheIdentity) {
+    const Adapter adapters[] = {
+        {16, ZERO_FILL, 0}, {10, ZERO_FILL, 1}, {10, SCALED, 0},   {8, REPEAT_FILL, 0},
+        {8, SCALED, 1},     {7, ZERO_FILL, 0},  {6, ZERO_FILL, 1}, {6, REPEAT_FILL, 0},
+        {6, SCALED, 0},     {6, SCALED, 1},
+    };
+    GammaRamp calibration, identity;
+    MakeRamp(CALIBRATION, &calibration);
+    MakeRamp(LINEAR, &identity);
+    for (const Adapter& adapter : adapters) {
+        GammaRamp readBack, identityBack, predicted;
+        LoadIntoAdapter(calibration, adapter, &readBack);
+        LoadIntoAdapter(identity, adapter, &identityBack);
+        AdapterPrecision precision;
+        ASSERT_EQ(0, FindAdapterPrecision(&calibration, &readBack, &precision)) << adapter.bits;
+        CopyAtPrecision(&precision, &identity, &predicted);
+        EXPECT_EQ(1, SameAtEightBits(&identityBack, &predicted))
+            << adapter.bits << " bits, fill " << adapter.fill << ", Wine " << adapter.throughWine;
+    }
+    GammaRamp stranger;
+    MakeRamp(GAMMA_08, &stranger);
+    AdapterPrecision precision;
+    EXPECT_EQ(1, FindAdapterPrecision(&calibration, &stranger, &precision));
+}
+
+TEST(RampLevelDistance, AddsTheLargestDifferenceOfEachChannel) {
+    GammaRamp a, b;
+    MakeLinearRamp(&a);
+    b = a;
+    b.red[10] = static_cast<unsigned short>(b.red[10] + 3 * 256);
+    b.red[11] = static_cast<unsigned short>(b.red[11] + 2 * 256);
+    b.blue[200] = static_cast<unsigned short>(b.blue[200] - 4 * 256);
+    EXPECT_EQ(3, ChannelLevelDistance(&a, &b, 0));
+    EXPECT_EQ(0, ChannelLevelDistance(&a, &b, 1));
+    EXPECT_EQ(7, RampLevelDistance(&a, &b));
 }
 
 } // namespace

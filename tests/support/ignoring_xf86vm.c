@@ -14,7 +14,9 @@
  * With RAMP_LOAD_BITS set to a number of bits (6 or 10), it emulates an
  * adapter that keeps only that many bits of every entry: each load, of every
  * program, reaches the real library truncated, as real adapters keep 6 to 10
- * bits of the 16 that Windows hands them.
+ * bits of the 16 that Windows hands them. With RAMP_LOAD_SCALED=1 as well,
+ * the adapter keeps them by scaling: s = v * (2^bits - 1) / 65535, held as
+ * s * 65535 / (2^bits - 1), whose copies lie up to 5 levels (8-bit) off.
  *
  * With RAMP_LOAD_LOG set to a file (a Windows path on drive Z:, as scenarios
  * pass paths), every ignored load appends the line "ignored" to it, so that a
@@ -60,10 +62,18 @@ static unsigned short KeptBitsMask(void) {
     return (unsigned short)(0xFFFF << (16 - bits));
 }
 
-static void Truncate(int size, const unsigned short* source, unsigned short mask,
-                     unsigned short* kept) {
+/* The adapter's copy of each entry: truncated by mask, or scaled to the
+ * steps of as many bits as the mask keeps. */
+static void KeepEntries(int size, const unsigned short* source, unsigned short mask,
+                        unsigned short* kept) {
+    const char* scaled = getenv("RAMP_LOAD_SCALED");
+    unsigned steps = 0;
+    if (scaled && atoi(scaled) == 1)
+        for (unsigned bit = 0x8000; bit && (mask & bit); bit >>= 1)
+            steps = steps * 2 + 1;
     for (int i = 0; i < size; ++i)
-        kept[i] = source[i] & mask;
+        kept[i] = steps ? (unsigned short)(source[i] * steps / 65535 * 65535 / steps)
+                        : (unsigned short)(source[i] & mask);
 }
 
 /* Appends "ignored" to the file named by RAMP_LOAD_LOG, if any. */
@@ -94,8 +104,8 @@ int XF86VidModeSetGammaRamp(void* display, int screen, int size, unsigned short*
     if (mask == 0xFFFF || size < 1 || size > 4096)
         return real(display, screen, size, red, green, blue);
     unsigned short keptRed[4096], keptGreen[4096], keptBlue[4096];
-    Truncate(size, red, mask, keptRed);
-    Truncate(size, green, mask, keptGreen);
-    Truncate(size, blue, mask, keptBlue);
+    KeepEntries(size, red, mask, keptRed);
+    KeepEntries(size, green, mask, keptGreen);
+    KeepEntries(size, blue, mask, keptBlue);
     return real(display, screen, size, keptRed, keptGreen, keptBlue);
 }
