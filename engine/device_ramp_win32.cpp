@@ -7,10 +7,14 @@
 #include "engine/ramp_readback.h"
 
 int LoadDeviceRamp(HDC context, const GammaRamp* ramp) {
+    GammaRamp held;
+    return LoadDeviceRampReadingBack(context, ramp, &held);
+}
+
+int LoadDeviceRampReadingBack(HDC context, const GammaRamp* ramp, GammaRamp* readBack) {
     GammaRamp before;
     const BOOL readBefore = GetDeviceGammaRamp(context, &before);
     if (SetDeviceGammaRamp(context, const_cast<GammaRamp*>(ramp)) != TRUE) return 1;
-    GammaRamp held;
-    if (readBefore != TRUE || GetDeviceGammaRamp(context, &held) != TRUE) return 1;
-    return AdapterHoldsRamp(ramp, &before, &held) ? 0 : 1;
+    if (readBefore != TRUE || GetDeviceGammaRamp(context, readBack) != TRUE) return 1;
+    return AdapterHoldsRamp(ramp, &before, readBack) ? 0 : 1;
 }

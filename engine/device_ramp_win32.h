@@ -10,3 +10,5 @@
 // reported the load done and the adapter holds the ramp; 1 when it refused, or
 // reported success without applying it (or the ramp cannot be read to tell).
 int LoadDeviceRamp(HDC context, const GammaRamp* ramp);
+// The same, giving back in readBack what the adapter holds after the load.
+int LoadDeviceRampReadingBack(HDC context, const GammaRamp* ramp, GammaRamp* readBack);

@@ -1,76 +1,81 @@
 // The keeper's hidden window. It checks the adapter every 2 seconds, and at
 // once and again about 1 and 3 seconds after a display change, a resume, a
 // session unlock or console connect, and the taskbar's re-creation (which also
-// takes the icon back). The icon's tooltip says what the keeper is doing; its
-// menu loads the calibration now, opens "Velloran manual" or ends the keeper,
-// leaving the table as it is. Nothing here shows a message box: the keeper
-// runs unattended. Session notifications and their functions are found at run
-// time, since Windows 98 and 2000 have no such calls in their libraries.
+// takes the icon back). The wizard and Velloran's other windows tell it when
+// they take the adapter's table and when they leave it. The icon's tooltip
+// says what the keeper is doing; its menu loads the calibration now, opens
+// "Velloran manual" or ends the keeper, leaving the table as it is, as a
+// close request does at any time. Nothing here shows a message box: the
+// keeper runs unattended.
 #include "loader/keeper_window_win32.h"
 
-#include <shellapi.h>
-
+#include "engine/table_owner_win32.h"
 #include "loader/keeper.h"
+#include "loader/keeper_shell.h"
 #include "loader/loader_state.h"
-#include "resources/resource_ids.h"
 #include "text/text_format.h"
 
 HWND keeperWindow;
 
 namespace {
 
-const char kKeeperClass[] = "Velloran keeper";
-const UINT kIconId = 1;
-enum { POLL_TIMER = 1, SOON_TIMER = 2, LATER_TIMER = 3 };
+enum { POLL_TIMER = KEEPER_POLL_TIMER, SOON_TIMER = 2, LATER_TIMER = 3 };
 const UINT kPollMs = 2000;
 const UINT kSoonMs = 1000;
 const UINT kLaterMs = 3000;
+// How long a second start waits for the running keeper's window, which that
+// keeper creates after its start-up checks.
+const int kKeeperWindowWaitMs = 10000;
+const int kKeeperWindowLookMs = 100;
 // Not in the headers of every system this program supports.
 const UINT kSessionChange = 0x02B1; // WM_WTSSESSION_CHANGE
 const WPARAM kConsoleConnect = 0x1; // WTS_CONSOLE_CONNECT
 const WPARAM kSessionUnlock = 0x8;  // WTS_SESSION_UNLOCK
 const WPARAM kResumeSuspend = 7;    // PBT_APMRESUMESUSPEND
 const WPARAM kResumeAutomatic = 18; // PBT_APMRESUMEAUTOMATIC
-const DWORD kThisSession = 0;       // NOTIFY_FOR_THIS_SESSION
-
-typedef BOOL(WINAPI* RegisterSessionCall)(HWND window, DWORD flags);
-typedef BOOL(WINAPI* UnregisterSessionCall)(HWND window);
+// No "Local\" prefix, which Windows 98 lacks; without it the name belongs to
+// the session where sessions exist.
+const char kKeeperMutex[] = "Velloran keeper";
 
 UINT taskbarCreated;
-HMODULE sessionLibrary;
+UINT tableTaken;
+UINT tableLeft;
 
-void SetIcon(HWND window, DWORD operation) {
-    NOTIFYICONDATAA icon = {};
-    icon.cbSize = NOTIFYICONDATAA_V1_SIZE; // the one record Windows 98 takes
-    icon.hWnd = window;
-    icon.uID = kIconId;
-    icon.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
-    icon.uCallbackMessage = KEEPER_ICON_MESSAGE;
-    icon.hIcon = LoadIconA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDMAIN));
-    FormatKeeperTip(&Keeper, LoaderDescription, icon.szTip, KEEPER_TIP_LIMIT + 1);
-    Shell_NotifyIconA(operation, &icon);
-    // The hidden window's title says the same, for tools that list windows.
-    if (operation != NIM_DELETE) SetWindowTextA(window, icon.szTip);
+void CurrentTip(char* tip) {
+    FormatKeeperTip(&Keeper, LoaderDescription, tip, KEEPER_TIP_LIMIT + 1);
 }
 
-void Check(HWND window) {
-    if (RunKeeperCheck(GetTickCount())) SetIcon(window, NIM_MODIFY);
+// The hidden window's title says what the tip says, for tools that list windows.
+void ShowTip(HWND window) {
+    char tip[KEEPER_TIP_LIMIT + 1];
+    CurrentTip(tip);
+    ShowKeeperTip(tip);
+    SetWindowTextA(window, tip);
 }
 
-void CheckAfterEvent(HWND window) {
-    Check(window);
+// A check, and the icon and the session notifications where they failed.
+void OnPoll(HWND window) {
+    if (RunKeeperCheck(GetTickCount())) ShowTip(window);
+    if (KeeperShellState.iconShown && KeeperShellState.sessionRegistered) return;
+    char tip[KEEPER_TIP_LIMIT + 1];
+    CurrentTip(tip);
+    RetryKeeperShell(tip);
+}
+
+void CheckAfterEvent(HWND window, int displayChanged) {
+    if (RunKeeperCheckAfterEvent(displayChanged, GetTickCount())) ShowTip(window);
     SetTimer(window, SOON_TIMER, kSoonMs, NULL);
     SetTimer(window, LATER_TIMER, kLaterMs, NULL);
 }
 
 void OnTimer(HWND window, WPARAM timer) {
     if (timer != POLL_TIMER) KillTimer(window, timer);
-    Check(window);
+    OnPoll(window);
 }
 
 void LoadNow(HWND window) {
     LoadCalibrationNow(GetTickCount());
-    SetIcon(window, NIM_MODIFY);
+    ShowTip(window);
 }
 
 // "Velloran manual", a program of its own: while its window is open the
@@ -119,61 +124,60 @@ void OnIcon(HWND window, LPARAM mouse) {
 }
 
 LRESULT OnPowerBroadcast(HWND window, WPARAM event) {
-    if (event == kResumeSuspend || event == kResumeAutomatic) CheckAfterEvent(window);
+    if (event == kResumeSuspend || event == kResumeAutomatic) CheckAfterEvent(window, 0);
     return TRUE;
 }
 
 void OnSessionChange(HWND window, WPARAM event) {
-    if (event == kConsoleConnect || event == kSessionUnlock) CheckAfterEvent(window);
+    if (event == kConsoleConnect || event == kSessionUnlock) CheckAfterEvent(window, 0);
 }
 
 void OnTaskbarCreated(HWND window) {
-    SetIcon(window, NIM_ADD);
-    CheckAfterEvent(window);
+    char tip[KEEPER_TIP_LIMIT + 1];
+    CurrentTip(tip);
+    ShowKeeperTipOnNewTaskbar(tip);
+    CheckAfterEvent(window, 0);
 }
 
-// Through a plain pointer: the system's type of the result matches no call.
-void* SessionFunction(const char* name) {
-    return reinterpret_cast<void*>(GetProcAddress(sessionLibrary, name));
+void OnTableTaken(HWND window, WPARAM loaderWindow) {
+    KeeperOwnerTakesTable(loaderWindow != 0);
+    ShowTip(window);
 }
 
-void RegisterSessionNotification(HWND window) {
-    sessionLibrary = LoadLibraryA("wtsapi32.dll");
-    if (!sessionLibrary) return;
-    RegisterSessionCall call =
-        reinterpret_cast<RegisterSessionCall>(SessionFunction("WTSRegisterSessionNotification"));
-    if (call) call(window, kThisSession);
-}
-
-void UnregisterSessionNotification(HWND window) {
-    if (!sessionLibrary) return;
-    UnregisterSessionCall call = reinterpret_cast<UnregisterSessionCall>(
-        SessionFunction("WTSUnRegisterSessionNotification"));
-    if (call) call(window);
-    FreeLibrary(sessionLibrary);
-    sessionLibrary = NULL;
+void OnTableLeft(HWND window, WPARAM loaderWindow, LPARAM flatLeft) {
+    if (KeeperOwnerLeftTable(loaderWindow != 0, flatLeft != 0, GetTickCount())) ShowTip(window);
 }
 
 void OnDestroy(HWND window) {
     KillTimer(window, POLL_TIMER);
     KillTimer(window, SOON_TIMER);
     KillTimer(window, LATER_TIMER);
-    UnregisterSessionNotification(window);
-    SetIcon(window, NIM_DELETE);
+    EndKeeperPlatform();
     PostQuitMessage(0);
 }
 
-LRESULT CALLBACK KeeperWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == taskbarCreated && taskbarCreated) {
+// The registered messages: the taskbar's, and what the table's owners say.
+int OnRegisteredMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == 0) return 0;
+    if (message == taskbarCreated)
         OnTaskbarCreated(window);
+    else if (message == tableTaken)
+        OnTableTaken(window, wParam);
+    else if (message == tableLeft)
+        OnTableLeft(window, wParam, lParam);
+    else
         return 0;
-    }
+    return 1;
+}
+
+LRESULT CALLBACK KeeperWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= 0xC000 && OnRegisteredMessage(window, message, wParam, lParam)) return 0;
     switch (message) {
     case WM_TIMER: OnTimer(window, wParam); return 0;
     case WM_COMMAND: OnCommand(window, wParam); return 0;
     case KEEPER_ICON_MESSAGE: OnIcon(window, lParam); return 0;
     case KEEPER_LOAD_NOW_MESSAGE: LoadNow(window); return 0;
-    case WM_DISPLAYCHANGE: CheckAfterEvent(window); return 0;
+    case WM_DISPLAYCHANGE: CheckAfterEvent(window, 1); return 0;
     case WM_POWERBROADCAST: return OnPowerBroadcast(window, wParam);
     case kSessionChange: OnSessionChange(window, wParam); return 0;
     case WM_DESTROY: OnDestroy(window); return 0;
@@ -183,33 +187,48 @@ LRESULT CALLBACK KeeperWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 
 } // namespace
 
+int TakeKeeperMutex() {
+    CreateMutexA(NULL, FALSE, kKeeperMutex);
+    return GetLastError() == ERROR_ALREADY_EXISTS ? 1 : 0;
+}
+
 int CreateKeeperWindow(HINSTANCE instance) {
+    taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+    tableTaken = TableTakenMessage();
+    tableLeft = TableLeftMessage();
     WNDCLASSA windowClass = {};
     // Its own device context: each check reads the adapter through it with
     // no context taken from the shared cache and set up again.
     windowClass.style = CS_OWNDC;
     windowClass.lpfnWndProc = KeeperWindowProc;
     windowClass.hInstance = instance;
-    windowClass.lpszClassName = kKeeperClass;
+    windowClass.lpszClassName = KeeperWindowClass;
     RegisterClassA(&windowClass);
     // Hidden and top-level: a message-only window would get no broadcasts.
-    keeperWindow = CreateWindowExA(0, kKeeperClass, "Velloran", WS_POPUP, 0, 0, 0, 0, NULL, NULL,
-                                   instance, NULL);
+    keeperWindow = CreateWindowExA(0, KeeperWindowClass, "Velloran", WS_POPUP, 0, 0, 0, 0, NULL,
+                                   NULL, instance, NULL);
     return keeperWindow ? 0 : 1;
 }
 
 int AskRunningKeeperToLoad() {
-    HWND running = FindWindowA(kKeeperClass, NULL);
-    if (!running) return 0;
-    PostMessageA(running, KEEPER_LOAD_NOW_MESSAGE, 0, 0);
-    return 1;
+    for (int waited = 0; waited <= kKeeperWindowWaitMs; waited += kKeeperWindowLookMs) {
+        HWND running = FindWindowA(KeeperWindowClass, NULL);
+        if (running) {
+            PostMessageA(running, KEEPER_LOAD_NOW_MESSAGE, 0, 0);
+            return 0;
+        }
+        Sleep(kKeeperWindowLookMs);
+    }
+    return 0;
 }
 
-int RunKeeper(int firstLoadFailed) {
-    StartKeeping(firstLoadFailed, GetTickCount());
-    taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
-    SetIcon(keeperWindow, NIM_ADD);
-    RegisterSessionNotification(keeperWindow);
+int RunKeeper(int firstLoadFailed, int flatChosen, const GammaRamp* calibrationReadBack) {
+    StartKeeperPlatform(keeperWindow);
+    StartKeeping(firstLoadFailed, flatChosen, calibrationReadBack, GetTickCount());
+    char tip[KEEPER_TIP_LIMIT + 1];
+    CurrentTip(tip);
+    StartKeeperShell(tip);
+    SetWindowTextA(keeperWindow, tip);
     SetTimer(keeperWindow, POLL_TIMER, kPollMs, NULL);
     MSG message;
     while (GetMessageA(&message, NULL, 0, 0) > 0) {

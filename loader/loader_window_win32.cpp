@@ -16,6 +16,9 @@ namespace {
 HWND calibratedButton;
 HWND flatButton;
 int calibratedChosen;
+// The adapter's copy of the calibrated table after its last load, for the keeper.
+GammaRamp calibratedReadBack;
+int calibratedHeld;
 
 HWND CreateControl(HWND parent, const char* className, const char* text, int id, DWORD style,
                    enum LoaderControl control, int textWidth) {
@@ -102,9 +105,20 @@ void OnDestroy(HWND window) {
 
 int LoadRampOnWindow(HWND window, const GammaRamp* ramp) {
     HDC dc = GetDC(window);
-    const int failed = LoadDeviceRamp(dc, ramp);
+    GammaRamp readBack;
+    const int failed = LoadDeviceRampReadingBack(dc, ramp, &readBack);
     ReleaseDC(window, dc);
+    calibratedHeld = !failed && ramp == &CalibratedRamp;
+    if (calibratedHeld) calibratedReadBack = readBack;
     return failed;
+}
+
+int IsFlatChosen() {
+    return !calibratedChosen;
+}
+
+const GammaRamp* CalibratedReadBack() {
+    return calibratedHeld ? &calibratedReadBack : nullptr;
 }
 
 LRESULT CALLBACK LoaderWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -19,3 +19,8 @@ LRESULT CALLBACK LoaderWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 // Loads ramp on the window's device context; 0 when the adapter took it and
 // holds it afterwards.
 int LoadRampOnWindow(HWND window, const GammaRamp* ramp);
+// 1 when the user's last choice in the window was the flat table.
+int IsFlatChosen();
+// What the adapter gave back after the window's last load, when that load was
+// of the calibrated table and held; else null.
+const GammaRamp* CalibratedReadBack();

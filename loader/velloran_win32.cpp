@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "engine/lookup_tables.h"
+#include "engine/table_owner_win32.h"
 #include "loader/keeper_window_win32.h"
 #include "loader/loader_startup.h"
 #include "loader/loader_window_win32.h"
@@ -68,6 +69,15 @@ int RunMessageLoop(HWND window) {
     return static_cast<int>(message.wParam);
 }
 
+// The keeper goes on once the start window has closed, unless a close
+// request ended its own window meanwhile: the loader window then goes too.
+int KeepAfterStart(int firstLoadFailed) {
+    const int closed = !IsWindow(keeperWindow);
+    if (closed && IsWindow(loaderWindow)) DestroyWindow(loaderWindow);
+    DeleteObject(LoaderFont);
+    return closed ? 0 : RunKeeper(firstLoadFailed, IsFlatChosen(), CalibratedReadBack());
+}
+
 } // namespace
 
 HFONT TextWidthFont() {
@@ -79,10 +89,10 @@ HWND TextWidthWindow() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     const int keepMode = IsKeepCommandLine(commandLine);
-    if (keepMode && AskRunningKeeperToLoad()) return 0;
+    if (keepMode && TakeKeeperMutex() != 0) return AskRunningKeeperToLoad();
     if (RunLoaderChecks() != 0) return 0;
     ManualMode = IsManualCommandLine(commandLine);
-    // Created before the loader window, so that a second "keep" start finds
+    // Created before the loader window, so that the owners of the table find
     // this keeper from the first moment on. Without it the start is a
     // one-shot load, as without "keep".
     const int keeping = keepMode && CreateKeeperWindow(instance) == 0;
@@ -92,10 +102,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     ReferenceImage = LoadBitmapA(instance, MAKEINTRESOURCEA(IDREFERENCEIMAGE));
     loaderWindow = CreateLoaderWindow(instance);
     if (!loaderWindow) return EndWithoutWindow();
+    // A keeper running beside this window stands down while it is open.
+    if (!keeping) TellKeeperTableTaken(1);
     const int firstLoadFailed = LoadRampOnWindow(loaderWindow, &CalibratedRamp);
     if (firstLoadFailed)
         MessageBoxA(loaderWindow, "Cannot load color lookup tables", "Error", MB_OK);
     const int exitCode = RunMessageLoop(loaderWindow);
+    if (keeping) return KeepAfterStart(firstLoadFailed);
     DeleteObject(LoaderFont);
-    return keeping ? RunKeeper(firstLoadFailed) : exitCode;
+    TellKeeperTableLeft(1, IsFlatChosen());
+    return exitCode;
 }

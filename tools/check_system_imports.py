@@ -24,7 +24,7 @@ ICM = "Image Color Management 2.0 (mscms.dll), introduced with Windows 98 and Wi
 SYSTEM_EXPORTS = {
     "KERNEL32.DLL": {
         **{name: BASE for name in (
-            "CloseHandle CreateEventA CreateFileA CreateProcessA CreateSemaphoreA DeleteCriticalSection "
+            "CloseHandle CreateEventA CreateFileA CreateMutexA CreateProcessA CreateSemaphoreA DeleteCriticalSection "
             "DuplicateHandle EnterCriticalSection FreeLibrary GetCurrentProcess "
             "GetCurrentProcessId GetCurrentThread GetCurrentThreadId GetEnvironmentVariableA "
             "GetFileAttributesA GetFileSize GetLastError GetLocalTime GetModuleFileNameA "
@@ -34,7 +34,7 @@ SYSTEM_EXPORTS = {
             "ReleaseSemaphore ResetEvent ResumeThread SetEvent SetLastError SetThreadContext "
             "SetThreadPriority SetUnhandledExceptionFilter Sleep SuspendThread TlsAlloc "
             "TlsGetValue TlsSetValue VirtualProtect VirtualQuery WaitForMultipleObjects "
-            "WaitForSingleObject WriteFile lstrcmpiA lstrlenA").split()},
+            "WaitForSingleObject WideCharToMultiByte WriteFile lstrcmpiA lstrlenA").split()},
         "GetSystemTimeAsFileTime": "Win32 since Windows 95 and Windows NT 3.5",
         "IsDebuggerPresent": NT4_98,
     },
@@ -45,11 +45,12 @@ SYSTEM_EXPORTS = {
             "EndPaint EnumChildWindows EnumThreadWindows FillRect FindWindowA GetActiveWindow "
             "GetClassNameA GetClientRect GetCursorPos GetDC GetDlgCtrlID GetFocus GetKeyState "
             "GetMessageA GetParent GetSystemMetrics GetWindowTextA InvalidateRect "
-            "IsWindowVisible KillTimer LoadBitmapA LoadCursorA LoadIconA MessageBeep MessageBoxA "
+            "IsWindow IsWindowVisible KillTimer LoadBitmapA LoadCursorA LoadIconA MessageBeep MessageBoxA "
             "PostMessageA PostQuitMessage RegisterClassA RegisterWindowMessageA ReleaseDC "
-            "SendMessageA SetFocus SetForegroundWindow SetTimer SetWindowPos SetWindowTextA "
+            "SendMessageA SendMessageTimeoutA SetFocus SetForegroundWindow SetTimer SetWindowPos SetWindowTextA "
             "ShowCursor ShowWindow TrackPopupMenu TranslateMessage UpdateWindow").split()},
         "EnumDisplayDevicesA": "introduced with Windows 98 and Windows 2000 (multiple monitors)",
+        "LoadImageA": "since Windows 95 and Windows NT 3.51 (icons of a chosen size)",
     },
     "GDI32.DLL": {
         **{name: BASE for name in (
@@ -76,7 +77,7 @@ SYSTEM_EXPORTS = {
         **{name: CRT for name in (
             "_beginthreadex _endthreadex _errno _iob _setjmp3 _strdup _ultoa abort atoi calloc "
             "exit fclose fopen fprintf fread free fwrite localeconv longjmp malloc memcpy "
-            "memmove memset printf realloc signal strlen strncmp vfprintf").split()},
+            "memmove memset printf realloc signal strcmp strlen strncmp vfprintf").split()},
     },
     # The colorimeter toolkit ships with the instrument, not with Windows.
     "SIPCAL.DLL": None,

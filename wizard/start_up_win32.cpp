@@ -7,6 +7,7 @@
 #include "engine/adapter_ramp.h"
 #include "engine/gamma_ramp.h"
 #include "engine/lookup_tables.h"
+#include "engine/table_owner_win32.h"
 #include "meter/colorimeter.h"
 #include "resources/resource_ids.h"
 #include "text/text_format.h"
@@ -112,9 +113,11 @@ static void CreateMainWindow() {
 }
 
 // Keeps the adapter's ramp for the exit and loads the linear one; on failure
-// warns and closes the main window through its exit sequence.
+// warns and closes the main window through its exit sequence. A running
+// keeper stands down first, so that it never loads over the wizard's tables.
 static int TakeOverAdapterRamp() {
     exitRampSaved = SaveAdapterRamp(&ExitRamp) == 0;
+    TellKeeperTableTaken(0);
     MakeLinearRamp(&LinearRamp);
     if (exitRampSaved && LoadAdapterRamp(&LinearRamp) == 0) return 0;
     MessageBoxA(0, noLookupTablesText, "Warning", MB_OK);
@@ -150,7 +153,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     LoadSettings();
     CreateMainWindow();
     if (mainWindow == 0) return 0;
-    if (TakeOverAdapterRamp() != 0) return 0;
+    // Told once the main window is gone and the exit table loaded, also when
+    // the take-over failed: the keeper then takes what the wizard left.
+    if (TakeOverAdapterRamp() != 0) {
+        TellKeeperTableLeft(0, 0);
+        return 0;
+    }
     ShowWindow(mainWindow, SW_SHOWMAXIMIZED);
-    return RunMessageLoop();
+    const int exitCode = RunMessageLoop();
+    TellKeeperTableLeft(0, 0);
+    return exitCode;
 }

@@ -13,6 +13,11 @@
 //   post SELECTOR MESSAGE [WPARAM [LPARAM]]  post a message to a window of the
 //                                 program (hidden ones too); values are numbers,
 //                                 WM_ names (WM_APP+2), or a registered name
+//   send SELECTOR MESSAGE [WPARAM [LPARAM]]  the same, sent: done when the
+//                                 window has handled it (WM_TIMER 1 makes the
+//                                 keeper check now)
+//   hold-mutex NAME               create the named mutex and own it until the
+//                                 driver ends
 //   window SELECTOR [SECONDS]     wait for its top-level window; the scope
 //   expect SELECTOR STATE [SECONDS]  exists gone visible hidden enabled
 //                                 disabled checked unchecked focused
@@ -32,8 +37,9 @@
 //   exit-code CODE [SECONDS]      the program ends with CODE
 //   kill                          end the program now
 //   ramp-set linear|gamma G|file PATH     load a ramp into the adapter
-//   ramp-expect linear|gamma G|file PATH [bits B]  the adapter's ramp (8-bit
-//                                 levels, or the top B bits of each entry)
+//   ramp-expect linear|gamma G|file PATH [bits B|scaled B]  the adapter's ramp
+//                                 (8-bit levels, or the top B bits of each
+//                                 entry, or its copy scaled to 2^B - 1 steps)
 //   ramp-wait MS linear|gamma G|file PATH  the adapter holds the ramp (8-bit
 //                                 levels) within MS milliseconds
 //   ramp-differs linear|gamma G|file PATH differs from it in some 8-bit level
@@ -196,6 +202,7 @@ struct NamedMessage {
 const NamedMessage kMessages[] = {
     {"WM_CLOSE", WM_CLOSE},
     {"WM_COMMAND", WM_COMMAND},
+    {"WM_TIMER", WM_TIMER},
     {"WM_DISPLAYCHANGE", WM_DISPLAYCHANGE},
     {"WM_POWERBROADCAST", WM_POWERBROADCAST},
     {"WM_WTSSESSION_CHANGE", 0x02B1},
@@ -224,13 +231,44 @@ UINT MessageValue(const char* text) {
     return RegisterWindowMessageA(text);
 }
 
-int Post(const ScriptLine* line) {
+struct ScriptMessage {
     HWND window;
-    if (Target(line, 1, &window)) return 1;
-    const UINT message = MessageValue(Arg(line, 2));
-    const WPARAM wParam = line->count > 3 ? MessageValue(Arg(line, 3)) : 0;
-    const LPARAM lParam = line->count > 4 ? MessageValue(Arg(line, 4)) : 0;
-    return PostMessageA(window, message, wParam, lParam) ? 0 : Fail("the message was not posted");
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+int MessageOfLine(const ScriptLine* line, ScriptMessage* message) {
+    if (Target(line, 1, &message->window)) return 1;
+    message->message = MessageValue(Arg(line, 2));
+    message->wParam = line->count > 3 ? MessageValue(Arg(line, 3)) : 0;
+    message->lParam = line->count > 4 ? MessageValue(Arg(line, 4)) : 0;
+    return 0;
+}
+
+int Post(const ScriptLine* line) {
+    ScriptMessage m;
+    if (MessageOfLine(line, &m)) return 1;
+    return PostMessageA(m.window, m.message, m.wParam, m.lParam)
+               ? 0
+               : Fail("the message was not posted");
+}
+
+int Send(const ScriptLine* line) {
+    ScriptMessage m;
+    if (MessageOfLine(line, &m)) return 1;
+    DWORD_PTR answer;
+    return SendMessageTimeoutA(m.window, m.message, m.wParam, m.lParam, SMTO_NORMAL,
+                               Driver.timeoutMs, &answer)
+               ? 0
+               : Fail("the message was not handled in time");
+}
+
+// The handle stays open until the driver ends, which releases the mutex.
+int HoldMutex(const ScriptLine* line) {
+    HANDLE mutex = CreateMutexA(NULL, TRUE, Arg(line, 1));
+    if (!mutex) return Fail("the mutex was not created");
+    return GetLastError() == ERROR_ALREADY_EXISTS ? Fail("the mutex is held already") : 0;
 }
 
 int Window(const ScriptLine* line) {
@@ -634,6 +672,8 @@ const Command kCommands[] = {
     {"any-program", 1, AnyProgram},
     {"ramp-wait", 3, RampWait},
     {"post", 3, Post},
+    {"send", 3, Send},
+    {"hold-mutex", 2, HoldMutex},
     {"window", 2, Window},
     {"expect", 3, Expect},
     {"expect-text", 3, ExpectText},

@@ -15,11 +15,15 @@ void ResetFakeKeeperSystem(const GammaRamp& ramp) {
     fakeKeeperSystem.clockTime = "12:00";
 }
 
-GammaRamp AdapterCopy(const GammaRamp& ramp, int bits) {
+GammaRamp AdapterCopy(const GammaRamp& ramp, int bits, int scaled) {
     GammaRamp copy;
     const unsigned mask = 0xFFFFu << (16 - bits) & 0xFFFFu;
-    for (int k = 0; k < 768; ++k)
-        *RampEntry(&copy, k) = static_cast<unsigned short>(RampEntry(ramp, k) & mask);
+    const unsigned steps = (1u << bits) - 1;
+    for (int k = 0; k < 768; ++k) {
+        const unsigned value = RampEntry(ramp, k);
+        *RampEntry(&copy, k) = static_cast<unsigned short>(
+            scaled ? value * steps / 65535 * 65535 / steps : value & mask);
+    }
     return copy;
 }
 
@@ -28,13 +32,15 @@ int ReadKeeperAdapter(GammaRamp* ramp) {
     return 0;
 }
 
-int LoadKeeperAdapter(const GammaRamp* ramp) {
+int LoadKeeperAdapter(const GammaRamp* ramp, GammaRamp* readBack) {
     ++fakeKeeperSystem.loads;
     if (fakeKeeperSystem.refusesLoads) return 1;
     const GammaRamp before = fakeKeeperSystem.adapter;
     if (!fakeKeeperSystem.ignoresLoads)
-        fakeKeeperSystem.adapter = AdapterCopy(*ramp, fakeKeeperSystem.keptBits);
-    return AdapterHoldsRamp(ramp, &before, &fakeKeeperSystem.adapter) ? 0 : 1;
+        fakeKeeperSystem.adapter =
+            AdapterCopy(*ramp, fakeKeeperSystem.keptBits, fakeKeeperSystem.scaled);
+    *readBack = fakeKeeperSystem.adapter;
+    return AdapterHoldsRamp(ramp, &before, readBack) ? 0 : 1;
 }
 
 int IsWizardOpen() {
@@ -45,6 +51,40 @@ int IsWizardOpen() {
 int IsLoaderWindowOpen() {
     ++fakeKeeperSystem.windowLookups;
     return fakeKeeperSystem.loaderWindowOpen;
+}
+
+int IsKeeperMonitorHdr() {
+    return fakeKeeperSystem.hdr;
+}
+
+// The shell refuses to add an icon it shows already, as Windows does.
+int AddKeeperIcon(const char*) {
+    ++fakeKeeperSystem.iconAdds;
+    if (fakeKeeperSystem.iconShown) return 1;
+    if (fakeKeeperSystem.iconAddFailures > 0) {
+        --fakeKeeperSystem.iconAddFailures;
+        return 1;
+    }
+    fakeKeeperSystem.iconShown = 1;
+    return 0;
+}
+
+int ModifyKeeperIcon(const char*) {
+    if (!fakeKeeperSystem.iconShown) return 1;
+    if (fakeKeeperSystem.iconModifyFailures > 0) {
+        --fakeKeeperSystem.iconModifyFailures;
+        return 1;
+    }
+    return 0;
+}
+
+int RegisterKeeperSession() {
+    ++fakeKeeperSystem.sessionRequests;
+    if (fakeKeeperSystem.sessionFailures > 0) {
+        --fakeKeeperSystem.sessionFailures;
+        return 1;
+    }
+    return 0;
 }
 
 void ReadClockTime(char* text, int capacity) {
