@@ -13,11 +13,12 @@
 
 enum { SHADOW_GREY_COUNT = 9, SHADOW_GREY_STEP = 8 };
 
-// Shows patch (grey, grey, grey) and stores its luminance in entry.
+// Shows patch (grey, grey, grey) and stores its luminance in entry. The
+// colour is not used, so a black read without one is taken like any other.
 static int MeasureGrey(int grey, int entry) {
     YxyReading reading;
     SetTargetColor(grey, grey, grey);
-    if (ReadYxy(&reading) != 0) return 1;
+    if (ReadLuminance(&reading) != 0) return 1;
     CalibrationRecord.brightnessY[entry] = reading.Y;
     return 0;
 }

@@ -34,9 +34,17 @@ struct GreyScale {
     double luminance[CORRECTION_GREY_COUNT];
 };
 
+// For a reading whose colour the run uses.
 static int ShowAndRead(int red, int green, int blue, YxyReading* reading) {
     SetTargetColor(red, green, blue);
     return ReadYxy(reading);
+}
+
+// For a reading whose luminance alone the run uses: black's, whose colour
+// some instruments give as 0/0, and a grey's after its last correction.
+static int ShowAndReadLuminance(int red, int green, int blue, YxyReading* reading) {
+    SetTargetColor(red, green, blue);
+    return ReadLuminance(reading);
 }
 
 static int ReadAtDrives(YxyReading* reading) {
@@ -60,7 +68,7 @@ static int MeasureWhiteAndBlack(GreyScale* greys) {
     CalibrationRecord.uncorrectedWhiteY = slot->y;
     CalibrationRecord.uncorrectedWhiteLuminance = slot->Y;
     SetInstructions(RUN_PREFIX "Measuring black point");
-    if (ShowAndRead(0, 0, 0, slot) != 0) return 1;
+    if (ShowAndReadLuminance(0, 0, 0, slot) != 0) return 1;
     greys->red[0] = greys->green[0] = greys->blue[0] = 0;
     greys->luminance[0] = slot->Y;
     // Minutes of correcting would be wasted on a screen the calibrator cannot
@@ -112,13 +120,13 @@ static void ShowCorrectionStep(int grey, int pass) {
 // greys gets its final drive levels and luminance.
 static int CorrectGrey(int grey, GreyScale* greys) {
     int level = GREY_STEP * grey;
-    const YxyReading* slot = &CalibrationRecord.readings[0];
+    YxyReading* slot = &CalibrationRecord.readings[0];
     CalibrationRecord.driveRed = CalibrationRecord.driveGreen = CalibrationRecord.driveBlue = level;
     double dx = 0, dy = 0;
     int converged = 0;
     for (int pass = 1; pass <= MAX_PASSES && !converged; ++pass) {
         ShowCorrectionStep(grey, pass);
-        if (ReadAtDrives(&CalibrationRecord.readings[0]) != 0) return 1;
+        if (ReadAtDrives(slot) != 0) return 1;
         dx = slot->x - CalibrationRecord.targetWhiteX;
         dy = slot->y - CalibrationRecord.targetWhiteY;
         converged = pass >= 2 && std::fabs(dx) <= ConvergenceTolerance &&
@@ -126,7 +134,9 @@ static int CorrectGrey(int grey, GreyScale* greys) {
         if (!converged && CorrectionPass(level, dx, dy) != 0) return 1;
     }
     if (CheckResidual(grey, dx, dy) != 0) return 1;
-    if (!converged && ReadAtDrives(&CalibrationRecord.readings[0]) != 0) return 1;
+    if (!converged && ShowAndReadLuminance(CalibrationRecord.driveRed, CalibrationRecord.driveGreen,
+                                           CalibrationRecord.driveBlue, slot) != 0)
+        return 1;
     greys->red[grey] = CalibrationRecord.driveRed;
     greys->green[grey] = CalibrationRecord.driveGreen;
     greys->blue[grey] = CalibrationRecord.driveBlue;
@@ -180,7 +190,8 @@ static int LoadCorrection(GreyScale* greys) {
 }
 
 // The luminances are normalised and stored only once all 16 greys are read,
-// so a verification given up part-way keeps the previous run's figures.
+// so a verification given up part-way keeps the previous run's figures. The
+// log shows the colour of every grey but black.
 static int VerifyGreys() {
     char text[PAGE_MESSAGE_SIZE];
     YxyReading* readings = CalibrationRecord.verifyReadings;
@@ -189,7 +200,9 @@ static int VerifyGreys() {
         FormatText(text, PAGE_MESSAGE_SIZE, RUN_PREFIX "Verifying Grays - %d of 16...", k + 1);
         SetInstructions(text);
         int grey = GREY_STEP * k;
-        if (ShowAndRead(grey, grey, grey, &readings[k]) != 0) return 1;
+        int (*showAndRead)(int, int, int, YxyReading*) =
+            k == 0 ? ShowAndReadLuminance : ShowAndRead;
+        if (showAndRead(grey, grey, grey, &readings[k]) != 0) return 1;
         luminances[k] = readings[k].Y;
     }
     const YxyReading* white = &readings[VERIFY_GREY_COUNT - 1];

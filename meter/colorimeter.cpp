@@ -1,8 +1,9 @@
 // The colorimeter connection over the toolkit's six calls. Every failing
 // call is offered again through a retry box. A reading the toolkit calls a
-// success counts as failed only when no caller could use it: its luminance
-// is not a measurement of light. Chromaticity is left to the callers that
-// use it, since a toolkit may well give black a luminance but no colour.
+// success still counts as failed when its luminance is not a measurement of
+// light, or when its caller uses its colour and x, y or z is NaN or
+// infinite. Black's colour is never used, and an instrument may well give it
+// as 0/0: refusing that would keep the user in the retry box for good.
 #include "meter/colorimeter.h"
 
 #include "meter/sipcal.h"
@@ -55,17 +56,31 @@ int CallDarkCurrent(void*) {
     return sipSetDarkCurrentEx();
 }
 
-int CallReading(void* reading) {
-    YxyReading* taken = static_cast<YxyReading*>(reading);
-    return sipAutoMeasureYxy(1, taken) != 0 || !ReadingIsUsable(taken);
+// One reading and the test of what its caller uses of it.
+struct ReadingRequest {
+    YxyReading* reading;
+    int (*isUsable)(const YxyReading*);
+};
+
+int CallReading(void* request) {
+    const ReadingRequest* taken = static_cast<ReadingRequest*>(request);
+    return sipAutoMeasureYxy(1, taken->reading) != 0 || !taken->isUsable(taken->reading);
+}
+
+int ReadUntilUsable(YxyReading* reading, int (*isUsable)(const YxyReading*)) {
+    ReadingRequest request = {reading, isUsable};
+    return RetryUntilDone(CallReading, &request, kReadingText);
 }
 
 } // namespace
 
+int LuminanceIsUsable(const YxyReading* reading) {
+    return std::isfinite(reading->Y) && reading->Y >= kLowestUsableLuminance;
+}
+
 int ReadingIsUsable(const YxyReading* reading) {
-    const int finite = std::isfinite(reading->Y) && std::isfinite(reading->x) &&
-                       std::isfinite(reading->y) && std::isfinite(reading->z);
-    return finite && reading->Y >= kLowestUsableLuminance;
+    return LuminanceIsUsable(reading) && std::isfinite(reading->x) && std::isfinite(reading->y) &&
+           std::isfinite(reading->z);
 }
 
 int OpenColorimeter(int crtFlag) {
@@ -85,7 +100,11 @@ int MeasureDarkCurrent() {
 }
 
 int ReadYxy(YxyReading* reading) {
-    return RetryUntilDone(CallReading, reading, kReadingText);
+    return ReadUntilUsable(reading, ReadingIsUsable);
+}
+
+int ReadLuminance(YxyReading* reading) {
+    return ReadUntilUsable(reading, LuminanceIsUsable);
 }
 
 int CloseColorimeter() {

@@ -1,6 +1,7 @@
 // The wizard's connection to the colorimeter: the only code that calls the
-// toolkit. Each operation retries a failing call for as long as the user
-// clicks OK in the "Error" box and gives up on Cancel.
+// toolkit. Each operation retries a failing call, and a reading holding no
+// figure its caller can use, for as long as the user clicks OK in the
+// "Error" box, and gives up on Cancel.
 #pragma once
 
 #include "meter/yxy_reading.h"
@@ -19,14 +20,21 @@ extern char toolkitRevisionText[COLORIMETER_TEXT_SIZE];
 int OpenColorimeter(int crtFlag);
 // 0 when the dark current is measured, 1 when the user gave up.
 int MeasureDarkCurrent();
-// Takes one reading of the patch on screen into reading. 0 on success, 1
+// Takes one reading of the patch on screen into reading, for a caller that
+// uses its colour: a reading without a usable luminance or with a NaN or
+// infinite x, y or z is offered again like a failed one. 0 on success, 1
 // when the user gave up (reading then holds nothing to use).
 int ReadYxy(YxyReading* reading);
+// The same for a caller that uses the luminance alone, such as black's:
+// whatever x, y and z the toolkit gives, even NaN, are accepted as they are.
+int ReadLuminance(YxyReading* reading);
 // Closes the connection if open. 1 when the toolkit reported a failure.
 int CloseColorimeter();
 
-// 1 when some caller can use the reading: Y, x, y and z finite, and Y no
-// further below 0 than noise at black goes. A chromaticity such as x = y = z
-// = 0, which some instruments give black, is left to the callers that use
-// it; a NaN or infinite one would reach the log as a false figure.
+// 1 when Y is a measurement of light: finite and no further below 0 than
+// noise at black goes. x, y and z are not looked at.
+int LuminanceIsUsable(const YxyReading* reading);
+// 1 when, besides, x, y and z are finite, so that no NaN reaches the log or
+// the arithmetic. A finite chromaticity such as x = y = z = 0 is left to the
+// callers that compute with it.
 int ReadingIsUsable(const YxyReading* reading);

@@ -86,11 +86,14 @@ void SpoilReading(int kind, YxyReading* reading) {
     }
 }
 
-// Some instruments give black a luminance but no chromaticity.
-void TakeColourOutOfBlack(YxyReading* reading) {
+// Some instruments give black a luminance but no chromaticity: zeros, or
+// the NaN of a chromaticity worked out from no light at all.
+void TakeColourOutOfBlack(int kind, YxyReading* reading) {
     int red, green, blue;
     if (ProbeTargetColor(&red, &green, &blue) || red || green || blue) return;
-    reading->x = reading->y = reading->z = 0;
+    const double none =
+        kind == SIM_BLACK_NAN_COLOUR ? std::numeric_limits<double>::quiet_NaN() : 0.0;
+    reading->x = reading->y = reading->z = none;
 }
 
 } // namespace
@@ -176,7 +179,7 @@ SIPCAL_API int SIPCAL_CALL sipAutoMeasureYxy(int mode, YxyReading* reading) {
                  reading);
     if (InRun(number, SimFailures.badReadingFrom, SimFailures.badReadingCount))
         SpoilReading(SimFailures.badReadingKind, reading);
-    if (SimFailures.colourlessBlack) TakeColourOutOfBlack(reading);
+    if (SimFailures.colourlessBlack) TakeColourOutOfBlack(SimFailures.colourlessBlack, reading);
     if (SimReadingHook) SimReadingHook(number, reading);
     return 0;
 }

@@ -18,6 +18,13 @@ enum {
     SIM_BAD_INFINITE_CHROMATICITY = 6 // x is infinite, Y is measured
 };
 
+// What an instrument without a colour for black reports as its x, y and z.
+enum {
+    SIM_BLACK_COLOURED = 0,    // the colour of the black leak, as measured
+    SIM_BLACK_ZERO_COLOUR = 1, // 0
+    SIM_BLACK_NAN_COLOUR = 2   // NaN, from dividing 0 by 0
+};
+
 // Failures to show. Counts run down as the calls fail; reading numbers count
 // every sipAutoMeasureYxy call since ResetSimToolkit, from 1.
 struct SimFailures {
@@ -31,7 +38,7 @@ struct SimFailures {
     int badReadingKind;    // SIM_BAD_...
     int failingClose;      // the close call reports a failure
     int unterminatedTexts; // firmware and revision fill 256 bytes, no zero
-    int colourlessBlack;   // readings of the patch (0, 0, 0) give x = y = z = 0
+    int colourlessBlack;   // SIM_BLACK_...: x, y, z of the patch (0, 0, 0)
 };
 
 // What the toolkit was asked and where it stands.

@@ -1,8 +1,8 @@
 // The colorimeter connection against the simulated toolkit: retry and cancel
 // paths of every operation with the exact box texts, the cursor around the
 // boxes, the open made once per run, readings without a luminance treated
-// as failed and those without a chromaticity passed on, and texts cut to
-// their buffers.
+// as failed, those with a NaN or infinite colour too where the colour is
+// used and passed on where it is not, and texts cut to their buffers.
 #include "meter/colorimeter.h"
 
 #include "sim/sim_toolkit.h"
@@ -94,11 +94,16 @@ int ReadOnce() {
     YxyReading reading;
     return ReadYxy(&reading);
 }
+int ReadLuminanceOnce() {
+    YxyReading reading;
+    return ReadLuminance(&reading);
+}
 
 const RetryCase kRetryCases[] = {
     {kSelectBox, &SimFailures::failingSelections, OpenAsLcd},
     {kDarkCurrentBox, &SimFailures::failingDarkCurrents, MeasureDarkCurrent},
     {kReadingBox, &SimFailures::failingReadingCount, ReadOnce},
+    {kReadingBox, &SimFailures::failingReadingCount, ReadLuminanceOnce},
 };
 
 TEST_F(Colorimeter, EachOperationRetriesOnOkAndGivesUpOnCancel) {
@@ -150,34 +155,87 @@ TEST_F(Colorimeter, ReadingsOfThePatchOnScreen) {
     EXPECT_EQ(1 - white.x - white.y, white.z);
 }
 
-TEST_F(Colorimeter, ReadingsWithoutAFiniteValueAreRetriedLikeFailedOnes) {
-    for (int kind : {SIM_BAD_NOT_A_NUMBER, SIM_BAD_INFINITE, SIM_BAD_NEGATIVE_LUMINANCE,
-                     SIM_BAD_NAN_CHROMATICITY, SIM_BAD_INFINITE_CHROMATICITY}) {
+// A reading the toolkit calls taken but whose figures its caller cannot use
+// gets the same box as a failed one: ReadYxy for a reading whose colour is
+// used, ReadLuminance for one whose luminance alone is.
+TEST_F(Colorimeter, ReadingsWithoutAFiniteFigureInUseAreRetriedLikeFailedOnes) {
+    const struct {
+        int kind;
+        int (*read)(YxyReading*);
+        int retried;
+    } cases[] = {
+        {SIM_BAD_NOT_A_NUMBER, ReadYxy, 1},
+        {SIM_BAD_NOT_A_NUMBER, ReadLuminance, 1},
+        {SIM_BAD_INFINITE, ReadYxy, 1},
+        {SIM_BAD_INFINITE, ReadLuminance, 1},
+        {SIM_BAD_NEGATIVE_LUMINANCE, ReadYxy, 1},
+        {SIM_BAD_NEGATIVE_LUMINANCE, ReadLuminance, 1},
+        {SIM_BAD_NAN_CHROMATICITY, ReadYxy, 1},
+        {SIM_BAD_NAN_CHROMATICITY, ReadLuminance, 0},
+        {SIM_BAD_INFINITE_CHROMATICITY, ReadYxy, 1},
+        {SIM_BAD_INFINITE_CHROMATICITY, ReadLuminance, 0},
+    };
+    for (const auto& c : cases) {
         SetUp();
         Connect();
+        SetTargetColor(255, 255, 255);
         SimFailures.badReadingFrom = 1;
         SimFailures.badReadingCount = 1;
-        SimFailures.badReadingKind = kind;
+        SimFailures.badReadingKind = c.kind;
+        const char* name = c.read == ReadYxy ? "ReadYxy" : "ReadLuminance";
         YxyReading reading;
-        EXPECT_EQ(0, ReadYxy(&reading)) << kind;
-        EXPECT_EQ(1, CountHostUiLog(kReadingBox)) << kind;
-        EXPECT_TRUE(ReadingIsUsable(&reading)) << kind;
-        SimFailures.badReadingFrom = 3;
+        EXPECT_EQ(0, c.read(&reading)) << c.kind << name;
+        EXPECT_EQ(c.retried, CountHostUiLog(kReadingBox)) << c.kind << name;
+        EXPECT_EQ(c.retried, CountHostUiLog("AskRetry")) << c.kind << name;
+        EXPECT_EQ(1 + c.retried, SimToolkitState.readingCalls) << c.kind << name;
+        EXPECT_NEAR(120, reading.Y, 2) << c.kind << name;
+        EXPECT_EQ(c.retried, std::isfinite(reading.x) && std::isfinite(reading.z))
+            << c.kind << name;
+        SimFailures.badReadingFrom = SimToolkitState.readingCalls + 1;
         QueueBoxAnswers("C");
-        EXPECT_EQ(1, ReadYxy(&reading)) << kind;
+        EXPECT_EQ(c.retried, c.read(&reading)) << c.kind << name;
     }
 }
 
-// Black has no colour to measure: a toolkit may report its luminance alone.
-TEST_F(Colorimeter, ReadingsWithoutAChromaticityArePassedOn) {
+// Black has no colour to measure: a toolkit may report its luminance alone,
+// with x, y and z of 0 or NaN (0/0). Zeros are figures that the callers
+// computing with a colour judge; NaN is taken only where the colour is not
+// used.
+TEST_F(Colorimeter, BlackWithoutAColourIsTakenWhereItsColourIsNotUsed) {
+    const struct {
+        int colourless;
+        int (*read)(YxyReading*);
+        int retried;
+    } cases[] = {
+        {SIM_BLACK_ZERO_COLOUR, ReadYxy, 0},
+        {SIM_BLACK_ZERO_COLOUR, ReadLuminance, 0},
+        {SIM_BLACK_NAN_COLOUR, ReadLuminance, 0},
+        {SIM_BLACK_NAN_COLOUR, ReadYxy, 1},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Connect();
+        SimFailures.colourlessBlack = c.colourless;
+        SetTargetColor(0, 0, 0);
+        QueueBoxAnswers("C");
+        const char* name = c.read == ReadYxy ? "ReadYxy" : "ReadLuminance";
+        YxyReading black;
+        EXPECT_EQ(c.retried, c.read(&black)) << c.colourless << name;
+        EXPECT_EQ(c.retried, CountHostUiLog(kReadingBox)) << c.colourless << name;
+        if (c.retried) continue;
+        EXPECT_NEAR(0.4, black.Y, 0.1) << c.colourless << name;
+        if (c.colourless == SIM_BLACK_NAN_COLOUR)
+            EXPECT_TRUE(std::isnan(black.x) && std::isnan(black.y) && std::isnan(black.z)) << name;
+        else
+            EXPECT_TRUE(black.x == 0 && black.y == 0 && black.z == 0) << name;
+    }
+}
+
+// A finite chromaticity that no colour can have is passed on: the callers
+// that compute with it refuse it with a message of their own.
+TEST_F(Colorimeter, FiniteChromaticityWithoutAColourIsPassedOn) {
     Connect();
-    SimFailures.colourlessBlack = 1;
-    SetTargetColor(0, 0, 0);
-    YxyReading black;
-    ASSERT_EQ(0, ReadYxy(&black));
-    EXPECT_EQ(0, black.x + black.y + black.z);
-    EXPECT_NEAR(0.4, black.Y, 0.1);
-    SimFailures.badReadingFrom = 2;
+    SimFailures.badReadingFrom = 1;
     SimFailures.badReadingCount = 1;
     SimFailures.badReadingKind = SIM_BAD_ZERO_Y;
     SetTargetColor(255, 255, 255);
@@ -187,31 +245,38 @@ TEST_F(Colorimeter, ReadingsWithoutAChromaticityArePassedOn) {
     EXPECT_EQ(0, CountHostUiLog("AskRetry"));
 }
 
-TEST(ReadingIsUsable, AcceptsAnyFiniteReadingDownToNoiseAtBlack) {
+// The test of each kind of reading: the luminance alone, or everything.
+TEST(ReadingIsUsable, LuminanceDownToNoiseAtBlackAndAFiniteColourWhereUsed) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
         YxyReading reading;
+        int luminanceUsable;
         int usable;
     } cases[] = {
-        {{120, 0.3127, 0.329, 0.3583}, 1},
-        {{0, 0.28, 0.29, 0.43}, 1},
-        {{-0.3, 0.28, 0.29, 0.43}, 1},
-        {{-0.5, 0, 0, 0}, 1},
-        {{0.4, 0, 0, 0}, 1},
-        {{1, 0.3, -0.1, 0.8}, 1},
-        {{0.4, nan, nan, nan}, 0},
-        {{120, 0.3127, nan, 0.3583}, 0},
-        {{120, 0.3127, 0.329, nan}, 0},
-        {{1, -inf, 0.3, 0.4}, 0},
-        {{1, 0.3, 0.3, inf}, 0},
-        {{-0.6, 0.28, 0.29, 0.43}, 0},
-        {{nan, 0.3, 0.3, 0.4}, 0},
-        {{inf, 0.3, 0.3, 0.4}, 0},
-        {{-inf, 0.3, 0.3, 0.4}, 0},
+        {{120, 0.3127, 0.329, 0.3583}, 1, 1},
+        {{0, 0.28, 0.29, 0.43}, 1, 1},
+        {{-0.3, 0.28, 0.29, 0.43}, 1, 1},
+        {{-0.5, 0, 0, 0}, 1, 1},
+        {{0.4, 0, 0, 0}, 1, 1},
+        {{1, 0.3, -0.1, 0.8}, 1, 1},
+        {{0.4, nan, nan, nan}, 1, 0},
+        {{120, 0.3127, nan, 0.3583}, 1, 0},
+        {{120, 0.3127, 0.329, nan}, 1, 0},
+        {{1, -inf, 0.3, 0.4}, 1, 0},
+        {{1, 0.3, 0.3, inf}, 1, 0},
+        {{-0.6, 0.28, 0.29, 0.43}, 0, 0},
+        {{-0.6, nan, nan, nan}, 0, 0},
+        {{nan, 0.3, 0.3, 0.4}, 0, 0},
+        {{inf, 0.3, 0.3, 0.4}, 0, 0},
+        {{-inf, 0.3, 0.3, 0.4}, 0, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.usable, ReadingIsUsable(&c.reading)) << c.reading.Y << " " << c.reading.x;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.luminanceUsable, LuminanceIsUsable(&c.reading))
+            << c.reading.Y << " " << c.reading.x << " " << c.reading.y << " " << c.reading.z;
+        EXPECT_EQ(c.usable, ReadingIsUsable(&c.reading))
+            << c.reading.Y << " " << c.reading.x << " " << c.reading.y << " " << c.reading.z;
+    }
 }
 
 TEST_F(Colorimeter, UnterminatedToolkitTextsAreCut) {

@@ -458,19 +458,125 @@ TEST_F(CalibrationRun, VerificationGreyWithoutAFiniteColourIsReadAgainForTheLog)
     }
 }
 
-// Black has luminance but no colour for some instruments: every black
-// reading is used for its luminance alone.
+struct SavedFiles {
+    std::string log;
+    std::vector<unsigned char> profile;
+};
+
+// The log and profile of the current calibration without the date and time
+// of writing (the log's second line, the profile header's bytes 24 to 35),
+// so that the files of two runs compare equal.
+SavedFiles SaveFiles() {
+    const std::string path = TestFilePath("run-log.txt");
+    SavedFiles files = {WriteLogFile(path), BuildProfileBytes()};
+    std::remove(path.c_str());
+    const size_t date = files.log.find("\r\n");
+    if (date != std::string::npos) files.log.erase(date, files.log.find("\r\n", date + 2) - date);
+    if (files.profile.size() >= 36)
+        std::fill(files.profile.begin() + 24, files.profile.begin() + 36, 0);
+    return files;
+}
+
+// Black has luminance but no colour for some instruments: zeros, or the NaN
+// of 0/0. Its colour is used nowhere, so the brightness check and the run
+// take every black reading without a retry box, and the log (which shows
+// "--" for it) and the profile are those of an instrument that gives black
+// a colour.
 TEST_F(CalibrationRun, ColourlessBlackIsMeasuredLikeAnyOther) {
-    SetSettings(1, 0);
-    SimFailures.colourlessBlack = 1;
-    currentPage = PAGE_BRIGHTNESS;
-    ASSERT_EQ(0, RunCurrentPage()) << HostUiLogText();
-    EXPECT_NEAR(0.4, CalibrationRecord.brightnessY[0], 0.1);
-    ASSERT_EQ(0, Run()) << HostUiLogText();
-    EXPECT_EQ(0, CountHostUiLog("AskRetry"));
-    EXPECT_EQ(0, CalibrationRecord.verifyReadings[0].x);
-    EXPECT_EQ(0, CalibrationRecord.verifyLuminance[0]);
-    EXPECT_NEAR(CalibrationRecord.targetGamma, CalibrationRecord.correctedGamma, 0.05);
+    SavedFiles coloured;
+    for (int colourless : {SIM_BLACK_COLOURED, SIM_BLACK_ZERO_COLOUR, SIM_BLACK_NAN_COLOUR}) {
+        SetUp();
+        SetSettings(1, 0);
+        SimFailures.colourlessBlack = colourless;
+        QueueBoxAnswers("C"); // a retry box would end the page
+        currentPage = PAGE_BRIGHTNESS;
+        ASSERT_EQ(0, RunCurrentPage()) << colourless << HostUiLogText();
+        EXPECT_NEAR(0.4, CalibrationRecord.brightnessY[0], 0.1);
+        ASSERT_EQ(0, Run()) << colourless << HostUiLogText();
+        EXPECT_EQ(0, CountHostUiLog("AskRetry")) << colourless;
+        EXPECT_EQ(1, PendingBoxAnswers()) << colourless;
+        EXPECT_EQ(colourless == SIM_BLACK_NAN_COLOUR,
+                  std::isnan(CalibrationRecord.verifyReadings[0].x));
+        EXPECT_EQ(0, CalibrationRecord.verifyLuminance[0]);
+        EXPECT_NEAR(CalibrationRecord.targetGamma, CalibrationRecord.correctedGamma, 0.05);
+        const SavedFiles files = SaveFiles();
+        EXPECT_NE(std::string::npos, files.log.find("\r\n\r\n1\t--\t--\t0.000\t0.000\r\n2\t"))
+            << colourless << files.log;
+        ASSERT_GT(files.profile.size(), 128u);
+        if (colourless == SIM_BLACK_COLOURED) {
+            coloured = files;
+            continue;
+        }
+        EXPECT_EQ(coloured.log, files.log) << colourless;
+        EXPECT_TRUE(coloured.profile == files.profile) << colourless;
+    }
+}
+
+// A NaN colour where the run uses the colour (white, the greys and their
+// probes, the primaries, the verification greys the log shows) is read again
+// after the retry box, so that neither the arithmetic nor the log sees it;
+// black's is taken as it is. On a monitor without noise the run then ends
+// exactly as without it.
+TEST_F(CalibrationRun, NanColourIsReadAgainWhereTheRunUsesIt) {
+    const struct {
+        const char* text;
+        int index; // of the reading under the text
+        int retried;
+    } cases[] = {
+        {"Measuring uncorrected white point", 0, 1},
+        {"Measuring black point", 0, 0},
+        {"Gray 1 of 15\r\nPass 1...", 0, 1},
+        {"Gray 8 of 15\r\nPass 1...", 2, 1}, // the green probe
+        {"Gray 15 of 15\r\nPass 2...", 0, 1},
+        {"Measuring Corrected White...", 0, 1},
+        {"Measuring Blue Primary...", 0, 1},
+        {"Verifying Grays - 1 of 16...", 0, 0},
+        {"Verifying Grays - 16 of 16...", 0, 1},
+    };
+    UseMonitor(SteadyWarmCrt());
+    GoToAttachPage();
+    readingsBefore = SimToolkitState.readingCalls;
+    ASSERT_EQ(0, Run());
+    ASSERT_EQ(97, Readings());
+    const SavedFiles clean = SaveFiles();
+    ASSERT_NE(std::string::npos, clean.log.find("Neutral Grays:"));
+    ASSERT_GT(clean.profile.size(), 128u);
+    for (const auto& c : cases) {
+        SetUp();
+        UseMonitor(SteadyWarmCrt());
+        GoToAttachPage();
+        readingsBefore = SimToolkitState.readingCalls;
+        SpoilColourOnce(c.text, c.index);
+        QueueBoxAnswers("O");
+        ASSERT_EQ(0, Run()) << c.text << HostUiLogText();
+        EXPECT_EQ(c.retried, CountHostUiLog("AskRetry Error reading monitor data. Click OK to "
+                                            "retry or Cancel to exit"))
+            << c.text;
+        EXPECT_EQ(c.retried, CountHostUiLog("AskRetry")) << c.text;
+        EXPECT_EQ(0, CountHostUiLog("ShowErrorMessage")) << c.text;
+        EXPECT_EQ(97 + c.retried, Readings()) << c.text;
+        const SavedFiles files = SaveFiles();
+        EXPECT_EQ(clean.log, files.log) << c.text;
+        EXPECT_TRUE(clean.profile == files.profile) << c.text;
+    }
+}
+
+// After a grey's last correction only its luminance is used: a NaN colour in
+// that final reading is taken as it is, and the ramp is the one a finite
+// colour there gives.
+TEST_F(CalibrationRun, FinalReadingOfAnUnconvergedGreyIsTakenForItsLuminance) {
+    GammaRamp ramps[2];
+    const double finalDx[2] = {0.2, NAN};
+    for (int i = 0; i < 2; ++i) {
+        SetUp();
+        ScriptGrey({5, 0.1, 0, 0, 2.0, finalDx[i], finalDx[i], 0});
+        QueueBoxAnswers("OC"); // the residual warning; a retry box would end the run
+        ASSERT_EQ(0, Run()) << finalDx[i] << HostUiLogText();
+        EXPECT_EQ(1, CountHostUiLog("AskWarning")) << finalDx[i];
+        EXPECT_EQ(0, CountHostUiLog("AskRetry")) << finalDx[i];
+        ramps[i] = CorrectionRamp;
+    }
+    EXPECT_EQ(0, std::memcmp(&ramps[0], &ramps[1], sizeof(GammaRamp)));
 }
 
 } // namespace

@@ -167,4 +167,43 @@ TEST_F(MeasuringPages, ColorControlsRefuseUnusableColours) {
     }
 }
 
+// A NaN colour is read again after the retry box where the page uses the
+// colour, and taken as it is where the page uses the luminance alone, black
+// included. On a monitor without noise the page then ends as without it.
+TEST_F(MeasuringPages, NanColourIsReadAgainOnlyWhereThePageUsesIt) {
+    const struct {
+        int page;
+        const char* text;
+        int retried;
+    } cases[] = {
+        {PAGE_BRIGHTNESS, "Measuring shadow detail: 1 of 9 ...", 0}, // black
+        {PAGE_BRIGHTNESS, "Measuring shadow detail: 5 of 9 ...", 0},
+        {PAGE_BRIGHTNESS, "Measuring white ...", 0},
+        {PAGE_COLOR_CONTROLS, "Measuring color 1 of 4...", 1}, // white
+        {PAGE_COLOR_CONTROLS, "Measuring color 3 of 4...", 1}, // green
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        UseMonitor(ExactMonitor());
+        GoToAttachPage();
+        currentPage = c.page;
+        ASSERT_EQ(0, RunCurrentPage()) << c.text;
+        const std::string cleanAdvice = HostControls.instructions;
+        const int cleanReadings = SimToolkitState.readingCalls;
+        ClearHostUiLog();
+        SpoilColourOnce(c.text, 0);
+        QueueBoxAnswers("O");
+        ASSERT_EQ(0, RunCurrentPage()) << c.text << HostUiLogText(); // Try Again
+        EXPECT_EQ(c.retried, CountHostUiLog("AskRetry Error reading monitor data. Click OK to "
+                                            "retry or Cancel to exit"))
+            << c.text;
+        EXPECT_EQ(c.retried, CountHostUiLog("AskRetry")) << c.text;
+        EXPECT_EQ(1 - c.retried, PendingBoxAnswers()) << c.text;
+        EXPECT_EQ(0, CountHostUiLog("ShowErrorMessage")) << c.text;
+        EXPECT_EQ(2 * cleanReadings + c.retried, SimToolkitState.readingCalls) << c.text;
+        EXPECT_EQ(cleanAdvice, HostControls.instructions) << c.text;
+        EXPECT_EQ(1, HostControls.brightnessVisible + HostControls.gaugeVisible) << c.text;
+    }
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -81,6 +82,25 @@ struct WizardRun : ::testing::Test {
 
     static inline std::string scriptedText;
     static inline double scriptedX, scriptedY;
+
+    // The reading number index (from 0) taken while the instructions contain
+    // text reports x, y and z as NaN; its luminance stays the monitor's, and
+    // the readings after it are left alone.
+    static void SpoilColourOnce(const char* text, int index) {
+        spoiledText = text;
+        spoiledIndex = index;
+        readingsUnderSpoiledText = 0;
+        SimReadingHook = PutSpoiledColour;
+    }
+
+    static void PutSpoiledColour(int, YxyReading* reading) {
+        if (std::strstr(HostControls.instructions, spoiledText.c_str()) == nullptr) return;
+        if (readingsUnderSpoiledText++ != spoiledIndex) return;
+        reading->x = reading->y = reading->z = NAN;
+    }
+
+    static inline std::string spoiledText;
+    static inline int spoiledIndex, readingsUnderSpoiledText;
 
     // Whether the adapter holds ramp, at the adapter's 8-bit precision.
     static bool AdapterHolds(const GammaRamp& ramp) {
