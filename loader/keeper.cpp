@@ -93,17 +93,11 @@ void RestoreNames(const struct ProfileNames* names) {
     CopyTextLimited(names->description, LoaderDescription, LOADER_DESCRIPTION_LIMIT);
 }
 
-// Reads the path and the profile again. 1 when the profile's table is in
-// saved, with the path and the description read; 0, with them as they were,
-// when the path leads to no profile.
+// Reads the path and the profile again: 1 when the profile's table is in
+// saved, with the path and the description read.
 int ReadSavedProfile(GammaRamp* saved) {
-    struct ProfileNames kept;
-    KeepNames(&kept);
-    if (ReadProfilePath() == 0 && FileExists(LoaderProfilePath) &&
-        ReadProfileLookupTables(saved) == 0)
-        return 1;
-    RestoreNames(&kept);
-    return 0;
+    return ReadProfilePath() == 0 && FileExists(LoaderProfilePath) &&
+           ReadProfileLookupTables(saved) == 0;
 }
 
 // Counts a reset seen soon after the keeper's own reload: another program
@@ -171,15 +165,15 @@ void StandDown(int wizard, int loaderWindow) {
     Keeper.status = KEEPER_STANDING_DOWN;
 }
 
-// The saved profile's table, when held is its copy, even near the identity.
+// The saved profile's table, when held is its copy, even near the identity;
+// otherwise the path and the description stay as they were.
 int TakeSavedProfile(const GammaRamp* held) {
     struct ProfileNames kept;
     KeepNames(&kept);
     GammaRamp saved;
     const int found = ReadSavedProfile(&saved);
     Keeper.profileMissing = !found;
-    if (!found) return 0;
-    if (KindOfTable(held, &saved, nullptr) != TABLE_CALIBRATION) {
+    if (!found || KindOfTable(held, &saved, nullptr) != TABLE_CALIBRATION) {
         RestoreNames(&kept);
         return 0;
     }
