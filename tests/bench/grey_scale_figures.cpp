@@ -6,7 +6,7 @@
 // the ramp's own, finished by an exhaustive look at its neighbourhood.
 #include "tests/bench/grey_scale_figures.h"
 
-#include "tests/bench/colour_difference.h"
+#include "engine/colour_difference.h"
 
 #include <cmath>
 

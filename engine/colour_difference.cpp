@@ -1,6 +1,6 @@
 // CIELAB from XYZ and the CIEDE2000 difference, written from the formula
 // (hue angles in degrees, the mean hue taken across the 0/360 seam).
-#include "tests/bench/colour_difference.h"
+#include "engine/colour_difference.h"
 
 #include <cmath>
 
