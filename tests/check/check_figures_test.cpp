@@ -1,0 +1,159 @@
+// The check's figures on displays made from a profile: one that follows its
+// profile exactly (every difference near 0, the calibration holds), one that
+// has dimmed and turned yellow (the white's drift and luminance, the greys'
+// tint), dark greys left out of the statistics, a black without a colour, and
+// the verdict's thresholds as a case table.
+#include "check/check_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// sRGB's colorants adapted to D50, as a profile holds them, gamma 2.2.
+ProfileModel SrgbModel() {
+    ProfileModel model = {{0.4361, 0.2225, 0.0139},
+                          {0.3851, 0.7169, 0.0971},
+                          {0.1431, 0.0606, 0.7141},
+                          {0.9642, 1.0, 0.8249},
+                          {2.2, 2.2, 2.2}};
+    return model;
+}
+
+YxyReading ReadingOfXyz(const double xyz[3]) {
+    const double sum = xyz[0] + xyz[1] + xyz[2];
+    YxyReading reading = {xyz[1], xyz[0] / sum, xyz[1] / sum, xyz[2] / sum};
+    return reading;
+}
+
+// What a display showing the model at luminance cd/m2 measures, with its
+// white's colour scaled channel by channel by tint.
+void MeasureModel(const ProfileModel& model, double luminance, const double tint[3],
+                  YxyReading readings[CHECK_PATCH_COUNT]) {
+    for (int k = 0; k < CHECK_PATCH_COUNT; ++k) {
+        double xyz[3];
+        PredictProfileXyz(&model, CheckChart[k].red, CheckChart[k].green, CheckChart[k].blue, xyz);
+        for (int i = 0; i < 3; ++i)
+            xyz[i] *= luminance * tint[i];
+        // A little light where the profile has none, as every screen shows.
+        for (int i = 0; i < 3; ++i)
+            xyz[i] += 0.2 * ProfileConnectionWhite[i];
+        readings[k] = ReadingOfXyz(xyz);
+    }
+}
+
+const double kNoTint[3] = {1, 1, 1};
+const double kD50Day[3] = {0.9642 * 150, 150, 0.8249 * 150};
+
+struct Check {
+    YxyReading readings[CHECK_PATCH_COUNT];
+    PatchFigures patches[CHECK_PATCH_COUNT];
+    CheckSummary summary;
+};
+
+void RunCheck(const ProfileModel& model, double luminance, const double tint[3],
+              const CalibrationDay& day, Check* check) {
+    MeasureModel(model, luminance, tint, check->readings);
+    ComputeCheckFigures(check->readings, &model, &day, ProfileConnectionWhite, check->patches,
+                        &check->summary);
+}
+
+TEST(CheckFigures, ADisplayThatFollowsItsProfileHolds) {
+    const ProfileModel model = SrgbModel();
+    const CalibrationDay day = {{kD50Day[0], kD50Day[1], kD50Day[2]}, 1};
+    Check check;
+    RunCheck(model, 150, kNoTint, day, &check);
+    EXPECT_LT(check.summary.averageDeltaE, 0.3);
+    EXPECT_LT(check.summary.maximumDeltaE, 1.0);
+    EXPECT_LT(check.summary.averageDeltaC, 0.2);
+    EXPECT_NEAR(100, check.summary.luminancePercent, 0.2);
+    EXPECT_LT(check.summary.whiteDeltaE, 0.1);
+    EXPECT_NEAR(2.2, check.summary.gamma, 0.05);
+    EXPECT_EQ(0, check.summary.reasons);
+    // Black and grey 17 lie below 1 % of white: shown, not counted.
+    EXPECT_EQ(0, check.patches[0].counted);
+    EXPECT_EQ(0, check.patches[1].counted);
+    EXPECT_EQ(1, check.patches[2].counted);
+    EXPECT_EQ(CHECK_PATCH_COUNT - 2, check.summary.counted);
+}
+
+// Dimmed by 15 % and turned yellow: the comparison with the profile, each
+// side against its own white, hardly moves, but the drift from the day's
+// white names both reasons.
+TEST(CheckFigures, DriftThatTheProfileComparisonHidesIsFoundAgainstTheDay) {
+    const ProfileModel model = SrgbModel();
+    const CalibrationDay day = {{kD50Day[0], kD50Day[1], kD50Day[2]}, 1};
+    const double yellow[3] = {1.0, 1.0, 0.93};
+    Check check;
+    RunCheck(model, 150 * 0.85, yellow, day, &check);
+    EXPECT_NEAR(85, check.summary.luminancePercent, 0.3);
+    EXPECT_GT(check.summary.whiteDeltaE, 2);
+    EXPECT_TRUE(check.summary.reasons & REASON_LUMINANCE_DROPPED);
+    EXPECT_TRUE(check.summary.reasons & REASON_WHITE_MOVED);
+    EXPECT_GT(check.summary.targetDeltaE, 2);
+}
+
+// A profile made before its history: the day's white is its media white,
+// relative, and the luminance is unknown, so it gives no reason.
+TEST(CheckFigures, WithoutTheDaysLuminanceOnlyTheColourIsCompared) {
+    const ProfileModel model = SrgbModel();
+    const CalibrationDay day = {{0.9642, 1.0, 0.8249}, 0};
+    Check check;
+    RunCheck(model, 40, kNoTint, day, &check);
+    EXPECT_EQ(0, check.summary.luminanceKnown);
+    EXPECT_LT(check.summary.whiteDeltaE, 0.1);
+    EXPECT_EQ(0, check.summary.reasons);
+}
+
+TEST(CheckFigures, ABlackWithoutAColourIsShownAndNotCounted) {
+    const ProfileModel model = SrgbModel();
+    const CalibrationDay day = {{kD50Day[0], kD50Day[1], kD50Day[2]}, 1};
+    Check check;
+    MeasureModel(model, 150, kNoTint, check.readings);
+    check.readings[0].x = check.readings[0].y = check.readings[0].z = std::nan("");
+    ComputeCheckFigures(check.readings, &model, &day, ProfileConnectionWhite, check.patches,
+                        &check.summary);
+    EXPECT_EQ(0, check.patches[0].colourKnown);
+    EXPECT_EQ(0, check.patches[0].counted);
+    EXPECT_TRUE(std::isfinite(check.summary.averageDeltaE));
+    EXPECT_NEAR(2.2, check.summary.gamma, 0.05);
+}
+
+struct ReasonCase {
+    const char* name;
+    CheckSummary summary;
+    int reasons;
+};
+
+void PrintTo(const ReasonCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class Verdict : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(Verdict, NamesEveryReasonThatApplies) {
+    EXPECT_EQ(GetParam().reasons, CheckReasons(&GetParam().summary, &DefaultCheckThresholds));
+}
+
+// Fields: average and maximum dE, counted, white dE, luminance %, known,
+// target dE, average and range of dC, gamma, reasons.
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, Verdict,
+    testing::Values(
+        ReasonCase{"all within", {1.5, 4, 24, 2, 90, 1, 3, 1, 2, 2.2, 0}, 0},
+        ReasonCase{"average dE", {1.51, 4, 24, 2, 90, 1, 3, 1, 2, 2.2, 0}, REASON_PROFILE_AVERAGE},
+        ReasonCase{
+            "maximum dE", {1.5, 4.01, 24, 2, 90, 1, 3, 1, 2, 2.2, 0}, REASON_PROFILE_MAXIMUM},
+        ReasonCase{"average dC", {1.5, 4, 24, 2, 90, 1, 3, 1.01, 2, 2.2, 0}, REASON_GREY_AVERAGE},
+        ReasonCase{"range of dC", {1.5, 4, 24, 2, 90, 1, 3, 1, 2.01, 2.2, 0}, REASON_GREY_RANGE},
+        ReasonCase{"white moved", {1.5, 4, 24, 2.01, 90, 1, 3, 1, 2, 2.2, 0}, REASON_WHITE_MOVED},
+        ReasonCase{"dimmer", {1.5, 4, 24, 2, 89.9, 1, 3, 1, 2, 2.2, 0}, REASON_LUMINANCE_DROPPED},
+        ReasonCase{"dimmer, luminance unknown", {1.5, 4, 24, 2, 50, 0, 3, 1, 2, 2.2, 0}, 0},
+        ReasonCase{"far from the target alone", {1.5, 4, 24, 2, 90, 1, 9, 1, 2, 2.2, 0}, 0},
+        ReasonCase{"everything",
+                   {2, 5, 24, 3, 80, 1, 3, 2, 3, 2.2, 0},
+                   REASON_PROFILE_AVERAGE | REASON_PROFILE_MAXIMUM | REASON_GREY_AVERAGE |
+                       REASON_GREY_RANGE | REASON_WHITE_MOVED | REASON_LUMINANCE_DROPPED}));
+
+} // namespace
