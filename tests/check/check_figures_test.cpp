@@ -5,65 +5,19 @@
 // the verdict's thresholds as a case table.
 #include "check/check_figures.h"
 
+#include "tests/check/check_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
 
-// sRGB's colorants adapted to D50, as a profile holds them, gamma 2.2.
-ProfileModel SrgbModel() {
-    ProfileModel model = {{0.4361, 0.2225, 0.0139},
-                          {0.3851, 0.7169, 0.0971},
-                          {0.1431, 0.0606, 0.7141},
-                          {0.9642, 1.0, 0.8249},
-                          {2.2, 2.2, 2.2}};
-    return model;
-}
-
-YxyReading ReadingOfXyz(const double xyz[3]) {
-    const double sum = xyz[0] + xyz[1] + xyz[2];
-    YxyReading reading = {xyz[1], xyz[0] / sum, xyz[1] / sum, xyz[2] / sum};
-    return reading;
-}
-
-// What a display showing the model at luminance cd/m2 measures, with its
-// white's colour scaled channel by channel by tint.
-void MeasureModel(const ProfileModel& model, double luminance, const double tint[3],
-                  YxyReading readings[CHECK_PATCH_COUNT]) {
-    for (int k = 0; k < CHECK_PATCH_COUNT; ++k) {
-        double xyz[3];
-        PredictProfileXyz(&model, CheckChart[k].red, CheckChart[k].green, CheckChart[k].blue, xyz);
-        for (int i = 0; i < 3; ++i)
-            xyz[i] *= luminance * tint[i];
-        // A little light where the profile has none, as every screen shows.
-        for (int i = 0; i < 3; ++i)
-            xyz[i] += 0.2 * ProfileConnectionWhite[i];
-        readings[k] = ReadingOfXyz(xyz);
-    }
-}
-
-const double kNoTint[3] = {1, 1, 1};
-const double kD50Day[3] = {0.9642 * 150, 150, 0.8249 * 150};
-
-struct Check {
-    YxyReading readings[CHECK_PATCH_COUNT];
-    PatchFigures patches[CHECK_PATCH_COUNT];
-    CheckSummary summary;
-};
-
-void RunCheck(const ProfileModel& model, double luminance, const double tint[3],
-              const CalibrationDay& day, Check* check) {
-    MeasureModel(model, luminance, tint, check->readings);
-    ComputeCheckFigures(check->readings, &model, &day, ProfileConnectionWhite, check->patches,
-                        &check->summary);
-}
-
 TEST(CheckFigures, ADisplayThatFollowsItsProfileHolds) {
     const ProfileModel model = SrgbModel();
-    const CalibrationDay day = {{kD50Day[0], kD50Day[1], kD50Day[2]}, 1};
-    Check check;
-    RunCheck(model, 150, kNoTint, day, &check);
+    const CalibrationDay& day = DayAt150;
+    CheckResult check;
+    RunCheck(model, 150, NoTint, day, &check);
     EXPECT_LT(check.summary.averageDeltaE, 0.3);
     EXPECT_LT(check.summary.maximumDeltaE, 1.0);
     EXPECT_LT(check.summary.averageDeltaC, 0.2);
@@ -83,9 +37,9 @@ TEST(CheckFigures, ADisplayThatFollowsItsProfileHolds) {
 // white names both reasons.
 TEST(CheckFigures, DriftThatTheProfileComparisonHidesIsFoundAgainstTheDay) {
     const ProfileModel model = SrgbModel();
-    const CalibrationDay day = {{kD50Day[0], kD50Day[1], kD50Day[2]}, 1};
+    const CalibrationDay& day = DayAt150;
     const double yellow[3] = {1.0, 1.0, 0.93};
-    Check check;
+    CheckResult check;
     RunCheck(model, 150 * 0.85, yellow, day, &check);
     EXPECT_NEAR(85, check.summary.luminancePercent, 0.3);
     EXPECT_GT(check.summary.whiteDeltaE, 2);
@@ -99,8 +53,8 @@ TEST(CheckFigures, DriftThatTheProfileComparisonHidesIsFoundAgainstTheDay) {
 TEST(CheckFigures, WithoutTheDaysLuminanceOnlyTheColourIsCompared) {
     const ProfileModel model = SrgbModel();
     const CalibrationDay day = {{0.9642, 1.0, 0.8249}, 0};
-    Check check;
-    RunCheck(model, 40, kNoTint, day, &check);
+    CheckResult check;
+    RunCheck(model, 40, NoTint, day, &check);
     EXPECT_EQ(0, check.summary.luminanceKnown);
     EXPECT_LT(check.summary.whiteDeltaE, 0.1);
     EXPECT_EQ(0, check.summary.reasons);
@@ -108,9 +62,9 @@ TEST(CheckFigures, WithoutTheDaysLuminanceOnlyTheColourIsCompared) {
 
 TEST(CheckFigures, ABlackWithoutAColourIsShownAndNotCounted) {
     const ProfileModel model = SrgbModel();
-    const CalibrationDay day = {{kD50Day[0], kD50Day[1], kD50Day[2]}, 1};
-    Check check;
-    MeasureModel(model, 150, kNoTint, check.readings);
+    const CalibrationDay& day = DayAt150;
+    CheckResult check;
+    MeasureModel(model, 150, NoTint, check.readings);
     check.readings[0].x = check.readings[0].y = check.readings[0].z = std::nan("");
     ComputeCheckFigures(check.readings, &model, &day, ProfileConnectionWhite, check.patches,
                         &check.summary);
