@@ -7,16 +7,16 @@
 namespace {
 
 const int kMargin = 10;
-const int kGap = 20;               // between the two charts
-const int kLeftLabels = 30;        // room for the left scale's numbers
-const int kRightLabels = 36;       // ... and the drift chart's right scale
-const int kBottomLabels = 18;      // swatches or day numbers under a chart
+const int kGap = 20;          // between the two charts
+const int kLeftLabels = 30;   // room for the left scale's numbers
+const int kRightLabels = 36;  // ... and the drift chart's right scale
+const int kBottomLabels = 18; // swatches or day numbers under a chart
 const int kSwatchSize = 10;
-const double kSmallestBarTop = 5;  // dE2000
+const double kSmallestBarTop = 5; // dE2000
 const double kSmallestDriftTop = 3;
 const double kLowestLuminance = 80; // percent: the scale shows at least 80 to 105
 const double kHighestLuminance = 105;
-const int kSmallestSpan = 30;      // days
+const int kSmallestSpan = 30; // days
 
 int Lerp(int from, int to, double share) {
     return from + static_cast<int>(std::lround((to - from) * share));
@@ -54,7 +54,8 @@ void PlaceBars(const struct PatchFigures patches[CHECK_PATCH_COUNT],
                                       chart->plot.bottom};
         chart->bars[k] = bar;
         const int swatchLeft = left + (width - kSwatchSize) / 2;
-        const struct ChartRect swatch = {swatchLeft, chart->plot.bottom + 4, swatchLeft + kSwatchSize,
+        const struct ChartRect swatch = {swatchLeft, chart->plot.bottom + 4,
+                                         swatchLeft + kSwatchSize,
                                          chart->plot.bottom + 4 + kSwatchSize};
         chart->swatches[k] = swatch;
         chart->kinds[k] = KindOfBar(&patches[k], thresholds);
@@ -143,8 +144,8 @@ void LayOutDriftChart(const struct HistoryLine* checks, int count, const char* c
 }
 
 int DayNumber(const char* date) {
-    const int year = (date[0] - '0') * 1000 + (date[1] - '0') * 100 + (date[2] - '0') * 10 +
-                     (date[3] - '0');
+    const int year =
+        (date[0] - '0') * 1000 + (date[1] - '0') * 100 + (date[2] - '0') * 10 + (date[3] - '0');
     const int month = (date[5] - '0') * 10 + (date[6] - '0');
     const int day = (date[8] - '0') * 10 + (date[9] - '0');
     // Days from civil: March-based years, so that the leap day comes last.

@@ -23,8 +23,8 @@ struct BarChart {
     struct ChartRect bars[CHECK_PATCH_COUNT];
     struct ChartRect swatches[CHECK_PATCH_COUNT];
     enum BarKind kinds[CHECK_PATCH_COUNT];
-    double top;         // the scale's top, in dE2000
-    int averageLineY;   // the thresholds of the average and the largest
+    double top;       // the scale's top, in dE2000
+    int averageLineY; // the thresholds of the average and the largest
     int maximumLineY;
     int tickCount;
     int tickY[CHECK_AXIS_TICKS];
@@ -41,7 +41,7 @@ struct DriftChart {
     double deltaETop;       // left scale, dE2000 from 0
     double luminanceBottom; // right scale, percent
     double luminanceTop;
-    int whiteLineY;         // the thresholds: the white's dE2000 and luminance
+    int whiteLineY; // the thresholds: the white's dE2000 and luminance
     int luminanceLineY;
 };
 

@@ -73,7 +73,8 @@ void AppendHead(struct ReportText* out, const struct CheckReport* r) {
 }
 
 void AppendDetails(struct ReportText* out, const struct CheckReport* r) {
-    Append(out, "<table>\r\n<tr><th class=\"name\">Checked</th><td class=\"name\">%s %s</td></tr>\r\n",
+    Append(out,
+           "<table>\r\n<tr><th class=\"name\">Checked</th><td class=\"name\">%s %s</td></tr>\r\n",
            r->date, r->time);
     AppendEscaped(out, "<tr><th class=\"name\">Profile</th><td class=\"name\">%s</td></tr>\r\n",
                   r->description);
@@ -85,10 +86,11 @@ void AppendDetails(struct ReportText* out, const struct CheckReport* r) {
                   r->instrument);
     AppendEscaped(out, "<tr><th class=\"name\">Toolkit</th><td class=\"name\">%s</td></tr>\r\n",
                   r->toolkit);
-    Append(out,
-           "<tr><th class=\"name\">Target white</th><td class=\"name\">x %4f, y %4f</td></tr>\r\n"
-           "<tr><th class=\"name\">Target gamma</th><td class=\"name\">%2f</td></tr>\r\n</table>\r\n",
-           r->targetX, r->targetY, r->targetGamma);
+    Append(
+        out,
+        "<tr><th class=\"name\">Target white</th><td class=\"name\">x %4f, y %4f</td></tr>\r\n"
+        "<tr><th class=\"name\">Target gamma</th><td class=\"name\">%2f</td></tr>\r\n</table>\r\n",
+        r->targetX, r->targetY, r->targetGamma);
 }
 
 void AppendVerdict(struct ReportText* out, const struct CheckSummary* summary) {
@@ -143,9 +145,10 @@ void AppendRect(struct ReportText* out, const struct ChartRect& r, const char* f
 
 void AppendLine(struct ReportText* out, int x1, int y1, int x2, int y2, const char* colour,
                 const char* dashes) {
-    Append(out,
-           "<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\" stroke=\"%s\" stroke-dasharray=\"%s\"/>\r\n",
-           x1, y1, x2, y2, colour, dashes);
+    Append(
+        out,
+        "<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\" stroke=\"%s\" stroke-dasharray=\"%s\"/>\r\n",
+        x1, y1, x2, y2, colour, dashes);
 }
 
 // The scales step in whole numbers.
@@ -210,7 +213,8 @@ void AppendDriftChart(struct ReportText* out, const struct DriftChart* c) {
         AppendLine(out, p.left, c->luminanceLineY, p.right, c->luminanceLineY, kLuminanceColour,
                    "4,3");
     AppendLine(out, p.left, p.bottom, p.right, p.bottom, "#444444", "none");
-    Append(out, "<text x=\"%d\" y=\"%d\" text-anchor=\"start\">0</text>\r\n", p.left, p.bottom + 14);
+    Append(out, "<text x=\"%d\" y=\"%d\" text-anchor=\"start\">0</text>\r\n", p.left,
+           p.bottom + 14);
     Append(out, "<text x=\"%d\" y=\"%d\" text-anchor=\"end\">%d days</text>\r\n", p.right,
            p.bottom + 14, c->lastDay);
     AppendPolyline(out, c->whitePoints, c->count, kWhiteColour);
@@ -227,8 +231,9 @@ void AppendCharts(struct ReportText* out, const struct CheckReport* r) {
                 "patch's colour under its bar. Below: the white's &#916;E2000 from the calibration "
                 "day (blue, left scale) and its luminance in %% of that day's (orange, right "
                 "scale), over the days since the calibration.</p>\r\n");
-    Append(out, "<svg width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\" font-family=\"Arial\" "
-                "font-size=\"11\">\r\n<rect width=\"100%%\" height=\"100%%\" fill=\"#ffffff\"/>\r\n",
+    Append(out,
+           "<svg width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\" font-family=\"Arial\" "
+           "font-size=\"11\">\r\n<rect width=\"100%%\" height=\"100%%\" fill=\"#ffffff\"/>\r\n",
            CHECK_CHART_WIDTH, CHECK_CHART_HEIGHT, CHECK_CHART_WIDTH, CHECK_CHART_HEIGHT);
     AppendBarChart(out, &bars);
     AppendDriftChart(out, &drift);
@@ -277,17 +282,20 @@ void AppendPatches(struct ReportText* out, const struct CheckReport* r) {
 }
 
 void AppendHistory(struct ReportText* out, const struct CheckReport* r) {
-    Append(out, "<h2>History since the calibration of %s</h2>\r\n<table>\r\n<tr>"
-                "<th class=\"name\">Date</th><th>White &#916;E2000</th><th>Luminance %%</th>"
-                "<th>Average &#916;E2000</th><th>Largest &#916;E2000</th>"
-                "<th class=\"name\">Verdict</th></tr>\r\n",
+    Append(out,
+           "<h2>History since the calibration of %s</h2>\r\n<table>\r\n<tr>"
+           "<th class=\"name\">Date</th><th>White &#916;E2000</th><th>Luminance %%</th>"
+           "<th>Average &#916;E2000</th><th>Largest &#916;E2000</th>"
+           "<th class=\"name\">Verdict</th></tr>\r\n",
            r->calibrationDate);
     for (int i = 0; i < r->history->checkCount; ++i) {
         const struct HistoryLine* line = &r->history->checks[i];
         char luminance[16] = "unknown";
-        if (line->luminanceKnown) FormatText(luminance, sizeof luminance, "%1f", line->luminancePercent);
-        Append(out, "<tr><td class=\"name\">%s %s</td><td>%2f</td><td>%s</td><td>%2f</td>"
-                    "<td>%2f</td><td class=\"name\">%s</td></tr>\r\n",
+        if (line->luminanceKnown)
+            FormatText(luminance, sizeof luminance, "%1f", line->luminancePercent);
+        Append(out,
+               "<tr><td class=\"name\">%s %s</td><td>%2f</td><td>%s</td><td>%2f</td>"
+               "<td>%2f</td><td class=\"name\">%s</td></tr>\r\n",
                line->date, line->time, line->whiteDeltaE, luminance, line->averageDeltaE,
                line->maximumDeltaE, line->recalibrate ? "recalibrate" : "holds");
     }
@@ -314,8 +322,8 @@ void FormatVerdict(const struct CheckSummary* s, char* text, int capacity) {
          s->maximumDeltaE, t->maximumDeltaE},
         {REASON_GREY_AVERAGE, "\r\nthe greys' average tint (dC) is %2f, above %z1f",
          s->averageDeltaC, t->averageDeltaC},
-        {REASON_GREY_RANGE, "\r\nthe greys' tint ranges over %2f (dC), above %z1f",
-         s->rangeDeltaC, t->rangeDeltaC},
+        {REASON_GREY_RANGE, "\r\nthe greys' tint ranges over %2f (dC), above %z1f", s->rangeDeltaC,
+         t->rangeDeltaC},
         {REASON_WHITE_MOVED,
          "\r\nthe white has moved by dE2000 %2f since the calibration, more than %z1f",
          s->whiteDeltaE, t->whiteDeltaE},

@@ -84,9 +84,10 @@ struct ReportFixture {
         line.luminanceKnown = 1;
         line.luminancePercent = check.summary.luminancePercent;
         history.checks[history.checkCount++] = line;
-        report = {"2026-12-13", "10:30:00", description, "Office.icm", "2026-09-01 09:00:00",
-                  "Sim 1.0", "2.1", 0.3127, 0.329, 2.2, check.readings, check.patches,
-                  &check.summary, &history, "2026-09-01"};
+        report = {
+            "2026-12-13",   "10:30:00",    description,    "Office.icm", "2026-09-01 09:00:00",
+            "Sim 1.0",      "2.1",         0.3127,         0.329,        2.2,
+            check.readings, check.patches, &check.summary, &history,     "2026-09-01"};
         const int length = FormatCheckReport(&report, text, sizeof text);
         EXPECT_GT(length, 0);
         return std::string(text, length > 0 ? length : 0);
@@ -104,7 +105,8 @@ TEST(CheckReport, IsSelfContainedWithTheUsersTextEscaped) {
     EXPECT_EQ(std::string::npos, html.find("<LCD>"));
     EXPECT_NE(std::string::npos, html.find("<svg"));
     EXPECT_NE(std::string::npos, html.find("The calibration holds"));
-    EXPECT_NE(std::string::npos, html.find("<td class=\"name\">light skin</td><td>194 150 130</td>"));
+    EXPECT_NE(std::string::npos,
+              html.find("<td class=\"name\">light skin</td><td>194 150 130</td>"));
     size_t rows = 0;
     for (size_t at = html.find("<tr><td class=\"name\">grey"); at != std::string::npos;
          at = html.find("<tr><td class=\"name\">grey", at + 1))

@@ -36,10 +36,21 @@ int main(int argc, char** argv) {
     AddCheck("2026-09-20", 0.6, 98.5, 0);
     AddCheck("2026-10-25", 1.9, 93.0, 0);
     AddCheck("2026-12-13", check.summary.whiteDeltaE, check.summary.luminancePercent, 1);
-    const CheckReport report = {"2026-12-13", "10:30:00", "Office LCD, D65, gamma 2.2",
-                                "Office LCD.icm", "2026-09-01 09:00:00", "Simulated colorimeter",
-                                "2.1", 0.3127, 0.329, 2.2, check.readings, check.patches,
-                                &check.summary, &history, "2026-09-01"};
+    const CheckReport report = {"2026-12-13",
+                                "10:30:00",
+                                "Office LCD, D65, gamma 2.2",
+                                "Office LCD.icm",
+                                "2026-09-01 09:00:00",
+                                "Simulated colorimeter",
+                                "2.1",
+                                0.3127,
+                                0.329,
+                                2.2,
+                                check.readings,
+                                check.patches,
+                                &check.summary,
+                                &history,
+                                "2026-09-01"};
     const int length = FormatCheckReport(&report, text, sizeof text);
     FILE* file = std::fopen(argv[1], "wb");
     if (length < 0 || !file) return 1;

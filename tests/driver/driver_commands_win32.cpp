@@ -49,6 +49,7 @@
 //   copy-file SOURCE DESTINATION  a copy of SOURCE replaces DESTINATION
 //   color SELECTOR R G B          the screen shows R G B at its client centre
 //   screenshot NAME               OUTFOLDER/NAME.bmp of the whole screen
+//   env NAME VALUE                programs started from now on see NAME=VALUE
 //   sleep MS, timeout SECONDS, echo TEXT...
 //                                 (timeout 0: input without waiting for the
 //                                 program, to act while a page measures)
@@ -624,6 +625,13 @@ int SetTimeout(const ScriptLine* line) {
     return 0;
 }
 
+// Programs started from now on see the variable (the simulated toolkit's
+// SIPCAL_MONITOR, for a monitor that has aged since its calibration).
+int SetEnvironment(const ScriptLine* line) {
+    return SetEnvironmentVariableA(Arg(line, 1), Arg(line, 2)) ? 0
+                                                               : Fail("the variable was not set");
+}
+
 int Echo(const ScriptLine* line) {
     for (int i = 1; i < line->count; ++i)
         printf("%s%s", i > 1 ? " " : "", Arg(line, i));
@@ -702,6 +710,7 @@ const Command kCommands[] = {
     {"sleep", 2, SleepFor},
     {"timeout", 2, SetTimeout},
     {"echo", 1, Echo},
+    {"env", 3, SetEnvironment},
     {"reg-set", 5, RegistrySet},
     {"reg-delete", 2, RegistryDelete},
     {"reg-expect", 4, RegistryExpect},
