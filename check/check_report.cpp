@@ -3,7 +3,7 @@
 // layout, drawn as SVG shapes with numbers beside them.
 #include "check/check_report.h"
 
-#include "charts/check_geometry.h"
+#include "check/check_geometry.h"
 #include "text/text_format.h"
 
 #include <cmath>

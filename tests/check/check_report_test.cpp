@@ -3,7 +3,7 @@
 // self-contained, the user's text escaped, every figure in a table.
 #include "check/check_report.h"
 
-#include "charts/check_geometry.h"
+#include "check/check_geometry.h"
 #include "text/text_utils.h"
 #include "tests/check/check_fixtures.h"
 

@@ -1,6 +1,6 @@
 // Scales that start at 0 (dE2000) or round to 5 % (luminance) and grow in
 // whole steps to show every value; bars and points placed on whole pixels.
-#include "charts/check_geometry.h"
+#include "check/check_geometry.h"
 
 #include <cmath>
 
