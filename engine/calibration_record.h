@@ -36,6 +36,7 @@ struct CalibrationRecord {
     YxyReading verifyReadings[VERIFY_GREY_COUNT];
     double verifyLuminance[VERIFY_GREY_COUNT];  // 0 to 1
     double correctedWhiteX, correctedWhiteY;
+    double correctedWhiteLuminance; // cd/m2 of verification grey 255, before normalising
 };
 
 // The one record of the wizard's run (the struct's tag names the type).

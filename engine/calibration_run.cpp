@@ -209,6 +209,7 @@ static int VerifyGreys() {
     if (RefuseColourlessWhite(white) != 0) return 1;
     CalibrationRecord.correctedWhiteX = white->x;
     CalibrationRecord.correctedWhiteY = white->y;
+    CalibrationRecord.correctedWhiteLuminance = white->Y;
     if (NormaliseLuminances(luminances) != 0) return 1;
     for (int k = 0; k < VERIFY_GREY_COUNT; ++k)
         CalibrationRecord.verifyLuminance[k] = readings[k].Y = luminances[k];
