@@ -6,10 +6,10 @@
 #include "charts/draw_bitmap_win32.h"
 #include "charts/results_geometry.h"
 
+#include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
 #include "engine/gamma_ramp.h"
 #include "wizard/app_globals_win32.h"
-#include "wizard/calibration_settings.h"
 
 #include <windowsx.h>
 

@@ -5,12 +5,12 @@
 
 #include <htmlhelp.h>
 
+#include "common/app_messages.h"
 #include "engine/adapter_ramp.h"
 #include "engine/gamma_ramp.h"
 #include "meter/colorimeter.h"
 #include "profile/save_actions.h"
 #include "wizard/app_globals_win32.h"
-#include "wizard/app_messages.h"
 #include "wizard/grey_box_colors_win32.h"
 #include "wizard/page_controller.h"
 #include "wizard/settings_persistence.h"

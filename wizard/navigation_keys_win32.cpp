@@ -3,7 +3,7 @@
 // (arrows, function keys) keep their normal handling.
 #include "wizard/navigation_keys_win32.h"
 
-#include "wizard/app_messages.h"
+#include "common/app_messages.h"
 
 enum { CHAR_TAB = 9, CHAR_ENTER = 13, CHAR_ESC = 27 };
 

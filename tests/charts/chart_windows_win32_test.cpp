@@ -4,9 +4,9 @@
 // its picture as a BMP in the working folder.
 #include "charts/chart_windows_win32.h"
 
+#include "common/app_messages.h"
 #include "engine/calibration_record.h"
 #include "wizard/app_globals_win32.h"
-#include "wizard/app_messages.h"
 
 #include "resource_ids.h"
 #include "tests/charts/window_picture_win32.h"

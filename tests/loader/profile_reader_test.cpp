@@ -2,12 +2,12 @@
 // small crafted files probe each bound of the tag walk.
 #include "loader/profile_reader.h"
 
+#include "common/calibration_settings.h"
 #include "engine/gamma_ramp.h"
 #include "loader/loader_state.h"
 #include "profile/icc_profile.h"
 #include "tests/profile/profile_fixtures.h"
 #include "text/text_utils.h"
-#include "wizard/calibration_settings.h"
 
 #include <gtest/gtest.h>
 
