@@ -3,8 +3,8 @@
 // numbers come from results_geometry, the pictures from the start-up bitmaps.
 #include "charts/results_window_win32.h"
 
-#include "charts/draw_bitmap_win32.h"
 #include "charts/results_geometry.h"
+#include "common/draw_bitmap_win32.h"
 
 #include "common/calibration_settings.h"
 #include "engine/calibration_record.h"

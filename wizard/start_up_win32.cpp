@@ -4,6 +4,9 @@
 // the adapter and runs the message loop with the keyboard filter.
 #include "charts/chart_windows_win32.h"
 #include "charts/results_window_win32.h"
+#include "common/navigation_keys_win32.h"
+#include "common/screen_measures_win32.h"
+#include "common/system_version_win32.h"
 #include "engine/adapter_ramp.h"
 #include "engine/gamma_ramp.h"
 #include "engine/lookup_tables.h"
@@ -15,11 +18,8 @@
 #include "wizard/app_globals_win32.h"
 #include "wizard/instructions_panel_win32.h"
 #include "wizard/main_window_win32.h"
-#include "wizard/navigation_keys_win32.h"
-#include "wizard/screen_measures_win32.h"
 #include "wizard/settings_persistence.h"
 #include "wizard/start_up_checks.h"
-#include "wizard/system_version_win32.h"
 
 HINSTANCE appInstance;
 HICON appIcon;

@@ -4,7 +4,7 @@
 // panel. All coordinates are client pixels of the parent window.
 #pragma once
 
-#include "wizard/frame_layout.h"
+#include "common/frame_layout.h"
 
 struct WizardMeasures {
     int textHeight;     // T: character height of the body font
