@@ -3,7 +3,7 @@
 // values near 2^32 cannot wrap around and pass a bound.
 #include "check/profile_model.h"
 
-#include "loader/profile_reader.h"
+#include "profile/profile_reader.h"
 #include "text/text_format.h"
 #include "text/text_utils.h"
 

@@ -10,7 +10,7 @@
 #include "sim/sim_toolkit.h"
 #include "sim/virtual_screen.h"
 #include "tests/support/host_ui.h"
-#include "wizard/calibration_settings.h"
+#include "common/calibration_settings.h"
 #include "wizard/page_controller.h"
 
 #include <chrono>
