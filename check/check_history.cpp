@@ -114,20 +114,12 @@ int CheckFieldsEmpty(const struct Fields* f) {
     return 1;
 }
 
-void AddCheck(const struct HistoryLine* line, struct HistoryScan* scan) {
-    if (scan->checkCount == HISTORY_MOST_CHECKS) {
-        memmove(scan->checks, scan->checks + 1, sizeof scan->checks[0] * (HISTORY_MOST_CHECKS - 1));
-        --scan->checkCount;
-    }
-    scan->checks[scan->checkCount++] = *line;
-}
-
 void TakeLine(const struct HistoryLine* line, const char* created, struct HistoryScan* scan) {
     if (strcmp(line->created, created) != 0) return;
     scan->lastEventFound = 1;
     CopyTextLimited(line->date, scan->lastEventDate, HISTORY_DATE_SIZE - 1);
     if (line->event == HISTORY_CHECKED) {
-        AddCheck(line, scan);
+        AddHistoryCheck(line, scan);
         return;
     }
     scan->hasCalibration = 1;
@@ -195,4 +187,12 @@ void ScanHistory(const char* text, const char* created, struct HistoryScan* scan
         else
             TakeLine(&line, created, scan);
     }
+}
+
+void AddHistoryCheck(const struct HistoryLine* line, struct HistoryScan* scan) {
+    if (scan->checkCount == HISTORY_MOST_CHECKS) {
+        memmove(scan->checks, scan->checks + 1, sizeof scan->checks[0] * (HISTORY_MOST_CHECKS - 1));
+        --scan->checkCount;
+    }
+    scan->checks[scan->checkCount++] = *line;
 }

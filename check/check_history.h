@@ -51,3 +51,5 @@ struct HistoryScan {
 
 // Reads a whole history text for the profile made at created.
 void ScanHistory(const char* text, const char* created, struct HistoryScan* scan);
+// Adds a check to the series, the oldest dropped when it is full.
+void AddHistoryCheck(const struct HistoryLine* line, struct HistoryScan* scan);

@@ -40,8 +40,14 @@ int AskWarning(const char* text);
 int AskRetry(const char* text);
 void Beep();
 // Enables Prev (from page 2 on) and Next, hides the setup form, the save
-// buttons and the four chart windows, disables Try Again.
+// buttons and the four chart windows (and a check's results and its save
+// button), disables Try Again.
 void ResetPageControls();
+// A check's results: its chart window and the "Save Report..." button.
+void ShowCheckResults();
+// Closes the main window, which runs the exit sequence: a check that the
+// user gave up ends so.
+void EndWizard();
 void ShowSetupForm();
 // Repaints the whole instructions panel at once without erasing it, so the
 // colorimeter's texts appear while a page is still busy.

@@ -59,10 +59,3 @@ int IsManualCommandLine(const char* commandLine) {
 int IsKeepCommandLine(const char* commandLine) {
     return EqualIgnoringCase(commandLine, "keep");
 }
-
-const char* FileNameOfPath(const char* path) {
-    const char* name = path;
-    for (const char* p = path; *p; ++p)
-        if (*p == '\\' || *p == ':') name = p + 1;
-    return name;
-}

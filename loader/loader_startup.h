@@ -20,6 +20,3 @@ int IsManualCommandLine(const char* commandLine);
 // stays in the background after its window closes and keeps the calibration.
 int IsKeepCommandLine(const char* commandLine);
 
-// The part of path after its last backslash or colon; the whole path when it
-// has neither.
-const char* FileNameOfPath(const char* path);

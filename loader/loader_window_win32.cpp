@@ -10,6 +10,7 @@
 #include "engine/device_ramp_win32.h"
 #include "loader/loader_startup.h"
 #include "loader/loader_state.h"
+#include "text/path_utils.h"
 
 namespace {
 

@@ -51,3 +51,18 @@ void StoreProfilePath(const char* path) {
                    static_cast<DWORD>(TextLength(path) + 1));
     RegCloseKey(key);
 }
+
+int ReadStoredProfilePath(char* path, int capacity) {
+    path[0] = 0;
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, profileKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return 1;
+    DWORD type = 0;
+    DWORD size = static_cast<DWORD>(capacity - 1);
+    const LONG result =
+        RegQueryValueExA(key, "pathname", 0, &type, reinterpret_cast<BYTE*>(path), &size);
+    RegCloseKey(key);
+    // A value the system did not end with a zero byte is ended here.
+    path[result == ERROR_SUCCESS && type == REG_SZ ? size : 0] = 0;
+    return path[0] ? 0 : 1;
+}

@@ -93,19 +93,34 @@ int ReadLookupTablesFromBlock(const unsigned char* block, uint32_t size, GammaRa
     return found == FOUND_BOTH ? 0 : 1;
 }
 
-// The file's whole image in one block, freed on every path.
-int ReadProfileLookupTables(const char* path, GammaRamp* ramp, char* description) {
+int LoadProfileImage(const char* path, unsigned char** block, uint32_t* size) {
+    *block = nullptr;
+    *size = 0;
     InputFile file;
     if (OpenInputFile(path, &file) != 0) return 1;
-    uint32_t size = 0;
     uint32_t read = 0;
-    unsigned char* block = nullptr;
-    int failed = InputFileSize(file, &size);
-    if (!failed) block = static_cast<unsigned char*>(malloc(size > 0 ? size : 1));
-    failed =
-        failed || block == nullptr || ReadInputBytes(file, block, size, &read) != 0 || read != size;
+    int failed = InputFileSize(file, size);
+    if (!failed) *block = static_cast<unsigned char*>(malloc(*size > 0 ? *size : 1));
+    failed = failed || *block == nullptr || ReadInputBytes(file, *block, *size, &read) != 0 ||
+             read != *size;
     CloseInputFile(file);
-    if (!failed) failed = ReadLookupTablesFromBlock(block, size, ramp, description);
+    if (failed) {
+        free(*block);
+        *block = nullptr;
+    }
+    return failed ? 1 : 0;
+}
+
+void FreeProfileImage(unsigned char* block) {
     free(block);
+}
+
+// The file's whole image in one block, freed on every path.
+int ReadProfileLookupTables(const char* path, GammaRamp* ramp, char* description) {
+    unsigned char* block = nullptr;
+    uint32_t size = 0;
+    if (LoadProfileImage(path, &block, &size) != 0) return 1;
+    const int failed = ReadLookupTablesFromBlock(block, size, ramp, description);
+    FreeProfileImage(block);
     return failed ? 1 : 0;
 }

@@ -22,6 +22,12 @@ int ReadProfileLookupTables(const char* path, GammaRamp* ramp, char* description
 int ReadLookupTablesFromBlock(const unsigned char* block, uint32_t size, GammaRamp* ramp,
                               char* description);
 
+// The whole file at path in one block of *size bytes, for readers of other
+// tags; FreeProfileImage gives it back. 0 when read, 1 when the file cannot
+// be opened, measured, held or read whole (nothing to free then).
+int LoadProfileImage(const char* path, unsigned char** block, uint32_t* size);
+void FreeProfileImage(unsigned char* block);
+
 // Big-endian reads of 4 and 2 bytes at position; the caller checks the bounds.
 uint32_t ReadU32BE(const unsigned char* bytes, uint32_t position);
 unsigned int ReadU16BE(const unsigned char* bytes, uint32_t position);

@@ -38,3 +38,6 @@ int AssociateProfileWithMonitor(const char* path, const char* deviceId);
 // it: HKEY_CURRENT_USER "Software\Orvane\Prismoth - Monitor\Profile", string
 // value "pathname". A key that cannot be created leaves the old value, silently.
 void StoreProfilePath(const char* path);
+// The path recorded there, read for a check of the calibration: 0, or 1 when
+// none is recorded (no key, no string value, or an empty one).
+int ReadStoredProfilePath(char* path, int capacity);

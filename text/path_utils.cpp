@@ -35,3 +35,10 @@ int LacksExtension(const char* name, const char* extension) {
     if (*tail != '.') return 1;
     return EqualIgnoringCase(tail, extension) ? 0 : 1;
 }
+
+const char* FileNameOfPath(const char* path) {
+    const char* name = path;
+    for (const char* p = path; *p; ++p)
+        if (*p == '\\' || *p == ':') name = p + 1;
+    return name;
+}

@@ -9,3 +9,6 @@ void FolderOfPath(char* path);
 // 0 when name ends with extension (which includes its point), by letter case
 // ignoring comparison; 1 otherwise, also when name is only the extension.
 int LacksExtension(const char* name, const char* extension);
+// The part of path after its last backslash or colon; the whole path when it
+// has neither.
+const char* FileNameOfPath(const char* path);

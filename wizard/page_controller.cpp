@@ -1,10 +1,13 @@
 // Page numbers and the moves between them, plus the five pages that only
 // show text or controls. The measuring pages live in the engine; a page that
 // skips itself calls AdvancePage from inside, so up to three AdvancePage
-// calls can be active at once and only the innermost sees a failure.
+// calls can be active at once and only the innermost sees a failure. A check
+// runs its own sequence of pages through the same moves; a check page that
+// fails ends the check.
 #include "wizard/page_controller.h"
 
 #include "common/calibration_settings.h"
+#include "check/check_pages.h"
 #include "common/ui_operations.h"
 #include "engine/brightness_page.h"
 #include "engine/calibration_run.h"
@@ -15,7 +18,17 @@ int currentPage = PAGE_SETUP;
 
 typedef int (*PageHandler)();
 
-static const PageHandler PageHandlers[PAGE_SAVE_PROFILE + 1] = {
+// A sequence of pages: their handlers from page 1 on, where a page reached
+// by Next falls back to when it fails (0: the wizard ends), and where Prev
+// leads (0: nowhere).
+struct PageSequence {
+    int count;
+    const PageHandler* handlers;
+    int (*fallBack)(int failedPage, int previousPage);
+    int (*previousOf)(int page);
+};
+
+static const PageHandler CalibrationHandlers[PAGE_SAVE_PROFILE + 1] = {
     nullptr,
     RunSetupPage,
     RunPrepareDarkCurrentPage,
@@ -27,25 +40,11 @@ static const PageHandler PageHandlers[PAGE_SAVE_PROFILE + 1] = {
     RunSaveProfilePage,
 };
 
-int RunCurrentPage() {
-    ResetPageControls();
-    if (currentPage < PAGE_SETUP || currentPage > PAGE_SAVE_PROFILE) currentPage = PAGE_SETUP;
-    return PageHandlers[currentPage]();
-}
-
 // Where the wizard goes when a page reached by Next fails.
 static int FallBackPage(int failedPage, int previousPage) {
     if (failedPage <= PAGE_MEASURE_DARK_CURRENT) return previousPage;
     if (failedPage == PAGE_ATTACH_CALIBRATOR) return PAGE_PREPARE_DARK_CURRENT;
     return PAGE_ATTACH_CALIBRATOR;
-}
-
-int AdvancePage() {
-    int previousPage = currentPage;
-    currentPage = currentPage >= PAGE_SAVE_PROFILE ? PAGE_SETUP : currentPage + 1;
-    if (RunCurrentPage() == 0) return 0;
-    currentPage = FallBackPage(currentPage, previousPage);
-    return RunCurrentPage();
 }
 
 // The page Prev leads to; 0 on page 1, where Prev does nothing.
@@ -68,8 +67,61 @@ static int PreviousPageOf(int page) {
     }
 }
 
+static const PageSequence CalibrationPages = {PAGE_SAVE_PROFILE, CalibrationHandlers,
+                                              FallBackPage, PreviousPageOf};
+
+static const PageHandler CheckHandlers[CHECK_PAGE_RESULTS + 1] = {
+    nullptr,
+    RunCheckPreparePage,
+    RunMeasureDarkCurrentPage,
+    RunAttachCalibratorPage,
+    RunCheckMeasurePage,
+    RunCheckResultsPage,
+};
+
+// A check given up at any page ends: it never measures half a chart.
+static int EndCheck(int, int) {
+    return 0;
+}
+
+// Prev from the chart or the results measures again from "Attach".
+static int PreviousCheckPage(int page) {
+    if (page == CHECK_PAGE_MEASURE_DARK_CURRENT || page == CHECK_PAGE_ATTACH)
+        return CHECK_PAGE_PREPARE;
+    return page > CHECK_PAGE_ATTACH ? CHECK_PAGE_ATTACH : 0;
+}
+
+static const PageSequence CheckPages = {CHECK_PAGE_RESULTS, CheckHandlers, EndCheck,
+                                        PreviousCheckPage};
+
+static const PageSequence* pages = &CalibrationPages;
+
+void UseCheckPages() {
+    pages = &CheckPages;
+    currentPage = CHECK_PAGE_PREPARE;
+}
+
+int RunCurrentPage() {
+    ResetPageControls();
+    if (currentPage < PAGE_SETUP || currentPage > pages->count) currentPage = PAGE_SETUP;
+    return pages->handlers[currentPage]();
+}
+
+int AdvancePage() {
+    int previousPage = currentPage;
+    currentPage = currentPage >= pages->count ? PAGE_SETUP : currentPage + 1;
+    if (RunCurrentPage() == 0) return 0;
+    const int fallBack = pages->fallBack(currentPage, previousPage);
+    if (fallBack == 0) {
+        EndWizard();
+        return 1;
+    }
+    currentPage = fallBack;
+    return RunCurrentPage();
+}
+
 void PreviousPage() {
-    int page = PreviousPageOf(currentPage);
+    int page = pages->previousOf(currentPage);
     if (page == 0) return;
     currentPage = page;
     RunCurrentPage();

@@ -18,8 +18,20 @@ enum WizardPage {
     PAGE_SAVE_PROFILE = 8,
 };
 
-// The page on screen, 1 to 8.
+// A check's pages, which take the place of the eight with UseCheckPages.
+enum CheckPage {
+    CHECK_PAGE_PREPARE = 1,
+    CHECK_PAGE_MEASURE_DARK_CURRENT = 2,
+    CHECK_PAGE_ATTACH = 3,
+    CHECK_PAGE_MEASURE = 4,
+    CHECK_PAGE_RESULTS = 5,
+};
+
+// The page on screen, 1 to 8 (1 to 5 in a check).
 extern int currentPage;
+
+// From now on the pages are a check's, from its first.
+void UseCheckPages();
 
 // ResetPageControls, then the handler of currentPage; returns its result.
 int RunCurrentPage();

@@ -147,11 +147,4 @@ TEST(LoaderRamps, FlatRampIsTheLinearRamp) {
     EXPECT_EQ(65535, ramp.red[255]);
 }
 
-TEST(LoaderFileName, AfterTheLastBackslashOrColon) {
-    EXPECT_STREQ("office.icm", FileNameOfPath("C:\\Windows\\Color\\office.icm"));
-    EXPECT_STREQ("office.icm", FileNameOfPath("C:office.icm"));
-    EXPECT_STREQ("office.icm", FileNameOfPath("office.icm"));
-    EXPECT_STREQ("", FileNameOfPath("C:\\Color\\"));
-}
-
 } // namespace

@@ -1,6 +1,8 @@
 // Scripted dialog, colour management and registry for the save action tests.
 #include "tests/profile/save_platform_fake.h"
 
+#include "text/text_utils.h"
+
 #include "profile/save_platform.h"
 
 #include <cstring>
@@ -58,4 +60,11 @@ int AssociateProfileWithMonitor(const char* path, const char* deviceId) {
 
 void StoreProfilePath(const char* path) {
     FakeSaveSystem.storedPaths.push_back(path);
+}
+
+int ReadStoredProfilePath(char* path, int capacity) {
+    const std::string stored =
+        FakeSaveSystem.storedPaths.empty() ? "" : FakeSaveSystem.storedPaths.back();
+    CopyTextLimited(stored.c_str(), path, capacity - 1);
+    return path[0] ? 0 : 1;
 }

@@ -17,5 +17,6 @@ void ResetPageControls() {
     HostControls.brightnessVisible = 0;
     HostControls.gaugeVisible = 0;
     HostControls.resultsVisible = 0;
+    HostControls.checkResultsVisible = 0;
     HostControls.tryAgainEnabled = 0;
 }

@@ -181,6 +181,16 @@ void ShowResultsWindow() {
     HostControls.resultsVisible = 1;
 }
 
+void ShowCheckResults() {
+    LogCall("ShowCheckResults");
+    HostControls.checkResultsVisible = 1;
+}
+
+void EndWizard() {
+    LogCall("EndWizard");
+    HostControls.ended = 1;
+}
+
 void ShowSaveButtons() {
     LogCall("ShowSaveButtons");
     HostControls.saveButtonsVisible = 1;

@@ -14,6 +14,8 @@ struct HostControls {
     int prevEnabled, nextEnabled, tryAgainEnabled, helpEnabled, exitEnabled;
     int setupFormVisible, saveButtonsVisible;
     int targetVisible, brightnessVisible, gaugeVisible, resultsVisible;
+    int checkResultsVisible; // the check's chart and its "Save Report..." button
+    int ended;               // EndWizard closed the main window
     char pageTitle[HOST_TITLE_SIZE];
     char instructions[HOST_INSTRUCTIONS_SIZE];
     int gaugePointersShown, gaugeRed, gaugeGreen, gaugeBlue;

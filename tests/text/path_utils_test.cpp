@@ -57,4 +57,11 @@ TEST(LacksExtension, Table) {
     for (const Case& c : cases) EXPECT_EQ(c.lacks, LacksExtension(c.name, c.extension)) << c.name;
 }
 
+TEST(FileNameOfPath, AfterTheLastBackslashOrColon) {
+    EXPECT_STREQ("office.icm", FileNameOfPath("C:\\Windows\\Color\\office.icm"));
+    EXPECT_STREQ("office.icm", FileNameOfPath("C:office.icm"));
+    EXPECT_STREQ("office.icm", FileNameOfPath("office.icm"));
+    EXPECT_STREQ("", FileNameOfPath("C:\\Color\\"));
+}
+
 }  // namespace
