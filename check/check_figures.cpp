@@ -1,12 +1,19 @@
 // The check's arithmetic. Measured and predicted colours are each taken to
-// CIELAB against their own white (the measured white, D50), so that the
-// profile is judged as colour-managed programs use it; the white's own drift
-// is measured apart, in colour at the calibration day's luminance and in
-// luminance as a percentage, so that each has its own threshold.
+// CIELAB against their own white, so that the profile is judged as
+// colour-managed programs use it: the prediction against D50; the
+// measurement against D50 too, once brought there the way the profile
+// brought its primaries, which keep their measured chromaticities and share
+// D50 between them: in the display's own RGB, each channel scaled so that the
+// white measured in this check becomes D50. (Scaling XYZ instead would fault
+// every saturated colour by the difference between the two ways, though the
+// display matched its profile.) The white's own drift is measured apart, in
+// colour at the calibration day's luminance and in luminance as a
+// percentage, so that each has its own threshold.
 #include "check/check_figures.h"
 
 #include "engine/colour_difference.h"
 #include "engine/gamma_estimate.h"
+#include "engine/linear_solver.h"
 
 #include <cmath>
 
@@ -43,14 +50,70 @@ double DeltaEFromWhite(const double xyz[3], const double reference[3]) {
     return DeltaE2000(lab, kNeutral);
 }
 
+// The measurement brought to D50 as the profile brought its primaries: the
+// colorants' chromaticities (as columns), the scales that make them add up to
+// the white measured now and those that make them add up to the profile's D50.
+struct Adaptation {
+    double chromaticities[9]; // row by row
+    double fromScale[3], toScale[3];
+    int usable;
+};
+
+void ColumnsOfColorants(const struct ProfileModel* model, double matrix[9], double sums[3]) {
+    const double* colorants[3] = {model->red, model->green, model->blue};
+    for (int column = 0; column < 3; ++column) {
+        sums[column] = colorants[column][0] + colorants[column][1] + colorants[column][2];
+        for (int row = 0; row < 3; ++row)
+            matrix[row * 3 + column] = colorants[column][row] / sums[column];
+    }
+}
+
+// The display's linear RGB of xyz under the colorants' chromaticities.
+int ChannelsOf(const struct Adaptation* a, const double xyz[3], double channels[3]) {
+    double matrix[9];
+    for (int i = 0; i < 9; ++i)
+        matrix[i] = a->chromaticities[i];
+    for (int i = 0; i < 3; ++i)
+        channels[i] = xyz[i];
+    return SolveLinearSystem(matrix, 3, channels);
+}
+
+void MakeAdaptation(const struct ProfileModel* model, const double white[3], struct Adaptation* a) {
+    ColumnsOfColorants(model, a->chromaticities, a->toScale);
+    a->usable = ChannelsOf(a, white, a->fromScale) == 0;
+    for (int i = 0; i < 3; ++i)
+        a->usable = a->usable && a->fromScale[i] > 0;
+}
+
+// xyz at D50, by the adaptation, or by scaling XYZ where the colorants give
+// none (a profile whose primaries cannot make the white measured).
+void AdaptToD50(const struct Adaptation* a, const double white[3], const double xyz[3],
+                double adapted[3]) {
+    double channels[3];
+    if (!a->usable || ChannelsOf(a, xyz, channels) != 0) {
+        for (int i = 0; i < 3; ++i)
+            adapted[i] = xyz[i] / white[i] * ProfileConnectionWhite[i];
+        return;
+    }
+    for (int row = 0; row < 3; ++row) {
+        adapted[row] = 0;
+        for (int column = 0; column < 3; ++column)
+            adapted[row] += a->chromaticities[row * 3 + column] * channels[column] *
+                            a->toScale[column] / a->fromScale[column];
+    }
+}
+
 void ComputePatch(const struct CheckPatch* patch, const YxyReading* reading, const double white[3],
-                  const struct ProfileModel* model, struct PatchFigures* figures) {
+                  const struct Adaptation* adaptation, const struct ProfileModel* model,
+                  struct PatchFigures* figures) {
     *figures = PatchFigures();
     figures->colourKnown = XyzOfReading(reading, figures->measuredXyz);
     PredictProfileXyz(model, patch->red, patch->green, patch->blue, figures->predictedXyz);
     LabFromXyz(figures->predictedXyz, ProfileConnectionWhite, figures->predictedLab);
     if (figures->colourKnown) {
-        LabFromXyz(figures->measuredXyz, white, figures->measuredLab);
+        double adapted[3];
+        AdaptToD50(adaptation, white, figures->measuredXyz, adapted);
+        LabFromXyz(adapted, ProfileConnectionWhite, figures->measuredLab);
         figures->deltaE = DeltaE2000(figures->measuredLab, figures->predictedLab);
     }
     const int dark = IsGrey(patch) && reading->Y < kDarkestCountedShare * white[1];
@@ -141,8 +204,10 @@ void ComputeCheckFigures(const YxyReading readings[CHECK_PATCH_COUNT],
                          struct CheckSummary* summary) {
     double white[3] = {0, 0, 0};
     XyzOfReading(&readings[CHECK_WHITE_PATCH], white);
+    struct Adaptation adaptation;
+    MakeAdaptation(model, white, &adaptation);
     for (int k = 0; k < CHECK_PATCH_COUNT; ++k)
-        ComputePatch(&CheckChart[k], &readings[k], white, model, &patches[k]);
+        ComputePatch(&CheckChart[k], &readings[k], white, &adaptation, model, &patches[k]);
     SummariseDeltaE(patches, summary);
     SummariseGreyBalance(patches, summary);
     summary->gamma = GreyGamma(readings);

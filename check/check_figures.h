@@ -1,11 +1,11 @@
 // What a check computes from its readings. Each patch is compared with what
 // the profile predicts for its RGB, as a colour-managed program reads the
-// profile: in CIELAB, the measurement against the white measured in the same
-// check, the prediction against D50, since Little CMS takes a version 2
-// display profile's media white as D50. The drift that this relative
-// comparison hides is measured against the calibration day's white and the
-// target; the greys' balance as UDACT measures it; the gamma as the
-// calibration run estimates it; and a verdict with every reason that applies.
+// profile: in CIELAB against D50, since Little CMS takes a version 2 display
+// profile's media white as D50, the measurement brought there from the white
+// measured in the same check the way the profile brought its primaries. The drift that this
+// relative comparison hides is measured against the calibration day's white and the target; the
+// greys' balance as UDACT measures it; the gamma as the calibration run estimates it; and a verdict
+// with every reason that applies.
 #pragma once
 
 #include "check/check_chart.h"
@@ -29,7 +29,7 @@ struct CalibrationDay {
 
 struct PatchFigures {
     double measuredXyz[3];  // absolute, cd/m2
-    double measuredLab[3];  // against the white measured in the check
+    double measuredLab[3];  // its white, measured in the check, brought to D50
     double predictedXyz[3]; // relative to D50, Y of white 1
     double predictedLab[3]; // against D50
     double deltaE;          // CIEDE2000

@@ -96,9 +96,9 @@ static const PageSequence CheckPages = {CHECK_PAGE_RESULTS, CheckHandlers, EndCh
 
 static const PageSequence* pages = &CalibrationPages;
 
-void UseCheckPages() {
-    pages = &CheckPages;
-    currentPage = CHECK_PAGE_PREPARE;
+void UseCheckPages(int check) {
+    pages = check ? &CheckPages : &CalibrationPages;
+    currentPage = PAGE_SETUP;
 }
 
 int RunCurrentPage() {

@@ -30,8 +30,9 @@ enum CheckPage {
 // The page on screen, 1 to 8 (1 to 5 in a check).
 extern int currentPage;
 
-// From now on the pages are a check's, from its first.
-void UseCheckPages();
+// From now on the pages are a check's (check 1) or the calibration's, from
+// the first.
+void UseCheckPages(int check);
 
 // ResetPageControls, then the handler of currentPage; returns its result.
 int RunCurrentPage();

@@ -7,6 +7,10 @@
 
 #include "tests/check/check_fixtures.h"
 
+#include "engine/calibration_record.h"
+#include "engine/colour_arithmetic.h"
+#include "engine/linear_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,6 +50,48 @@ TEST(CheckFigures, DriftThatTheProfileComparisonHidesIsFoundAgainstTheDay) {
     EXPECT_TRUE(check.summary.reasons & REASON_LUMINANCE_DROPPED);
     EXPECT_TRUE(check.summary.reasons & REASON_WHITE_MOVED);
     EXPECT_GT(check.summary.targetDeltaE, 2);
+}
+
+// The wizard's profile keeps each primary's measured chromaticity and shares
+// D50 between them. A display with exactly those primaries around a D65 white
+// matches it in every colour (its greys carry the fixture's flare), once the
+// measurement is brought to D50 the same way; scaling XYZ instead would put
+// blue some 5 dE2000 off.
+TEST(CheckFigures, BringsTheMeasurementToD50AsTheProfileBroughtItsPrimaries) {
+    const double chromaticities[3][3] = {
+        {0.64, 0.33, 0.03}, {0.30, 0.60, 0.10}, {0.15, 0.06, 0.79}};
+    for (int i = 0; i < 3; ++i) {
+        CalibrationRecord.redChromaticity[i] = chromaticities[0][i];
+        CalibrationRecord.greenChromaticity[i] = chromaticities[1][i];
+        CalibrationRecord.blueChromaticity[i] = chromaticities[2][i];
+    }
+    ASSERT_EQ(0, ComputePrimariesXYZ());
+    ProfileModel model = {{}, {}, {}, {0.9642, 1.0, 0.8249}, {2.2, 2.2, 2.2}};
+    for (int i = 0; i < 3; ++i) {
+        model.red[i] = CalibrationRecord.redXYZ[i];
+        model.green[i] = CalibrationRecord.greenXYZ[i];
+        model.blue[i] = CalibrationRecord.blueXYZ[i];
+    }
+    // The display: the same chromaticities, shared so that they make D65.
+    ProfileModel display = model;
+    const double d65[3] = {0.9505, 1.0, 1.089};
+    double shares[9], scales[3] = {d65[0], d65[1], d65[2]};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            shares[row * 3 + column] = chromaticities[column][row];
+    ASSERT_EQ(0, SolveLinearSystem(shares, 3, scales));
+    for (int i = 0; i < 3; ++i) {
+        display.red[i] = chromaticities[0][i] * scales[0];
+        display.green[i] = chromaticities[1][i] * scales[1];
+        display.blue[i] = chromaticities[2][i] * scales[2];
+    }
+    CheckResult check;
+    MeasureModel(display, 150, NoTint, check.readings);
+    const CalibrationDay day = {{0.9505 * 150, 150, 1.089 * 150}, 1};
+    ComputeCheckFigures(check.readings, &model, &day, d65, check.patches, &check.summary);
+    for (int k = CHECK_GREY_COUNT; k < CHECK_PATCH_COUNT; ++k)
+        EXPECT_LT(check.patches[k].deltaE, 0.5) << CheckChart[k].name;
+    EXPECT_EQ(0, check.summary.reasons);
 }
 
 // A profile made before its history: the day's white is its media white,
