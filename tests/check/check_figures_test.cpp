@@ -55,8 +55,8 @@ TEST(CheckFigures, DriftThatTheProfileComparisonHidesIsFoundAgainstTheDay) {
 // The wizard's profile keeps each primary's measured chromaticity and shares
 // D50 between them. A display with exactly those primaries around a D65 white
 // matches it in every colour (its greys carry the fixture's flare), once the
-// measurement is brought to D50 the same way; scaling XYZ instead would put
-// blue some 5 dE2000 off.
+// measurement is brought to D50 the same way, where scaling XYZ would fault
+// the saturated colours by several dE2000.
 TEST(CheckFigures, BringsTheMeasurementToD50AsTheProfileBroughtItsPrimaries) {
     const double chromaticities[3][3] = {
         {0.64, 0.33, 0.03}, {0.30, 0.60, 0.10}, {0.15, 0.06, 0.79}};
