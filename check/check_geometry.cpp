@@ -142,17 +142,3 @@ void LayOutDriftChart(const struct HistoryLine* checks, int count, const char* c
     chart->luminanceLineY = ScaleY(plot, 100 - thresholds->luminanceDropPercent,
                                    chart->luminanceBottom, chart->luminanceTop);
 }
-
-int DayNumber(const char* date) {
-    const int year =
-        (date[0] - '0') * 1000 + (date[1] - '0') * 100 + (date[2] - '0') * 10 + (date[3] - '0');
-    const int month = (date[5] - '0') * 10 + (date[6] - '0');
-    const int day = (date[8] - '0') * 10 + (date[9] - '0');
-    // Days from civil: March-based years, so that the leap day comes last.
-    const int y = month <= 2 ? year - 1 : year;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yearOfEra = y - era * 400;
-    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}

@@ -54,8 +54,6 @@ void LayOutBarChart(const struct PatchFigures patches[CHECK_PATCH_COUNT],
 void LayOutDriftChart(const struct HistoryLine* checks, int count, const char* calibrationDate,
                       const struct CheckThresholds* thresholds, struct ChartRect area,
                       struct DriftChart* chart);
-// Days from 1970-01-01 of a "YYYY-MM-DD" date (the proleptic Gregorian calendar).
-int DayNumber(const char* date);
 // The two areas of the window's client, one under the other.
 struct ChartRect BarChartArea();
 struct ChartRect DriftChartArea();

@@ -45,11 +45,14 @@ struct HistoryScan {
     int checkCount; // the checks since it, the latest HISTORY_MOST_CHECKS
     struct HistoryLine checks[HISTORY_MOST_CHECKS];
     int lastEventFound; // the latest event of this profile, of either kind
+    int lastEventChecked;
     char lastEventDate[HISTORY_DATE_SIZE];
     int unreadable; // lines passed over, the header of another file among them
 };
 
 // Reads a whole history text for the profile made at created.
 void ScanHistory(const char* text, const char* created, struct HistoryScan* scan);
+// Days from 1970-01-01 of a "YYYY-MM-DD" date (the proleptic Gregorian calendar).
+int DayNumber(const char* date);
 // Adds a check to the series, the oldest dropped when it is full.
 void AddHistoryCheck(const struct HistoryLine* line, struct HistoryScan* scan);

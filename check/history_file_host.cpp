@@ -1,5 +1,5 @@
 // The history on the host: files in HostHistoryFolder, which the tests set.
-#include "check/history_file.h"
+#include "check/history_file_host.h"
 
 #include "check/check_history.h"
 #include "text/text_format.h"

@@ -11,6 +11,8 @@
 // every reload at once stops it until an event or the user.
 #include "loader/keeper.h"
 
+#include "check/check_history.h"
+#include "check/history_file.h"
 #include "engine/ramp_readback.h"
 #include "loader/keeper_platform.h"
 #include "loader/loader_platform.h"
@@ -258,18 +260,48 @@ void CheckAdapter(KeeperTicks now) {
     }
 }
 
-// "Velloran: calibration loaded - " and the description, cut with "..." where
-// the whole would not fit.
-void FormatLoadedTip(const char* description, char* tip, int capacity) {
-    const int room = capacity - 1 - (static_cast<int>(sizeof kLoadedPrefix) - 1);
+// prefix and the description, cut with "..." where the whole would not fit.
+void FormatTipWithDescription(const char* prefix, const char* description, char* tip,
+                              int capacity) {
+    const int room = capacity - 1 - TextLength(prefix);
     if (room <= 0 || TextLength(description) <= room) {
-        FormatText(tip, capacity, "%s%s", kLoadedPrefix, description);
+        FormatText(tip, capacity, "%s%s", prefix, description);
         return;
     }
     char cut[KEEPER_TIP_LIMIT + 1];
     const int kept = room - (static_cast<int>(sizeof kCut) - 1);
     CopyTextLimited(description, cut, kept < KEEPER_TIP_LIMIT ? kept : KEEPER_TIP_LIMIT);
-    FormatText(tip, capacity, "%s%s%s", kLoadedPrefix, cut, kCut);
+    FormatText(tip, capacity, "%s%s%s", prefix, cut, kCut);
+}
+
+// "Velloran: last checked 94 days ago - " or "... calibrated 94 days ago - ",
+// and the description.
+void FormatReminderTip(const struct KeeperState* state, const char* description, char* tip,
+                       int capacity) {
+    char prefix[KEEPER_TIP_LIMIT + 1];
+    FormatText(prefix, sizeof prefix, "Velloran: %s %d days ago - ",
+               state->reminderAfterCheck ? "last checked" : "calibrated", state->reminderDays);
+    FormatTipWithDescription(prefix, description, tip, capacity);
+}
+
+// The date of the last check or calibration of the profile at path, from its
+// history, or the day it was made; 1 when the profile cannot be read.
+int LastEventOfProfile(const char* path, char* date, int* checked) {
+    unsigned char* block = nullptr;
+    uint32_t size = 0;
+    char created[PROFILE_STAMP_SIZE];
+    if (LoadProfileImage(path, &block, &size) != 0) return 1;
+    const int unreadable = ReadProfileStamp(block, size, created);
+    FreeProfileImage(block);
+    if (unreadable) return 1;
+    static char text[HISTORY_TEXT_SIZE];
+    static struct HistoryScan scan;
+    ReadHistoryText(path, text, sizeof text);
+    ScanHistory(text, created, &scan);
+    *checked = scan.lastEventFound && scan.lastEventChecked;
+    CopyTextLimited(scan.lastEventFound ? scan.lastEventDate : created, date,
+                    HISTORY_DATE_SIZE - 1);
+    return 0;
 }
 
 // The tooltip now, to tell whether a step changed it.
@@ -396,6 +428,22 @@ int LoadCalibrationNow(KeeperTicks now) {
     return failed;
 }
 
+int RefreshKeeperReminder() {
+    char before[KEEPER_TIP_LIMIT + 1];
+    CurrentTip(before);
+    char last[HISTORY_DATE_SIZE];
+    char today[HISTORY_DATE_SIZE];
+    int checked = 0;
+    Keeper.reminderDays = 0;
+    if (!Keeper.unsaved && LastEventOfProfile(LoaderProfilePath, last, &checked) == 0) {
+        ReadClockDate(today);
+        const int days = DayNumber(today) - DayNumber(last);
+        Keeper.reminderDays = days > KEEPER_REMINDER_DAYS ? days : 0;
+        Keeper.reminderAfterCheck = checked;
+    }
+    return TipChangedFrom(before);
+}
+
 void FormatKeeperTip(const struct KeeperState* state, const char* description, char* tip,
                      int capacity) {
     if (state->status == KEEPER_RELOADED) {
@@ -406,6 +454,8 @@ void FormatKeeperTip(const struct KeeperState* state, const char* description, c
     const char* text = StatusText(state);
     if (text)
         FormatText(tip, capacity, "%s", text);
+    else if (state->reminderDays)
+        FormatReminderTip(state, description, tip, capacity);
     else
-        FormatLoadedTip(description, tip, capacity);
+        FormatTipWithDescription(kLoadedPrefix, description, tip, capacity);
 }

@@ -40,6 +40,8 @@ enum {
     KEEPER_QUICK_UNDOS_TO_STOP = 3,
     KEEPER_TIME_SIZE = 6,  // "HH:MM"
     KEEPER_TIP_LIMIT = 63, // characters of the icon's tooltip
+    // A calibration last checked or made longer ago than this is recalled.
+    KEEPER_REMINDER_DAYS = 90,
 };
 
 // Failed loads in a row, and when the last load was tried.
@@ -73,6 +75,10 @@ struct KeeperState {
     int reloadedSinceEvent;
     KeeperTicks lastReload;
     int eventGrant; // an event grants one load attempt, also in back-off
+    // Days since the kept profile was last checked or calibrated, when that is
+    // more than KEEPER_REMINDER_DAYS, else 0; and whether it was a check.
+    int reminderDays;
+    int reminderAfterCheck;
     char reloadTime[KEEPER_TIME_SIZE];
     struct LoadBackOff backOff;
 };
@@ -116,6 +122,11 @@ int KeeperOwnerLeftTable(int loaderWindow, int flatLeft, KeeperTicks now);
 // off, since some drivers skip a load equal to what they believe they hold.
 // 0 when the adapter holds it.
 int LoadCalibrationNow(KeeperTicks now);
+
+// Looks at the kept profile's history and the date, about once an hour and
+// when an owner leaves: whether the calibration is due for a check. 1 when
+// the icon's text changed.
+int RefreshKeeperReminder();
 
 // The icon's tooltip for the state, cut to capacity (KEEPER_TIP_LIMIT + 1
 // for the icon).

@@ -31,3 +31,5 @@ int ModifyKeeperIcon(const char* tip);
 int RegisterKeeperSession();
 // The local time as "HH:MM".
 void ReadClockTime(char* text, int capacity);
+// The local date as "YYYY-MM-DD" (11 bytes).
+void ReadClockDate(char* date);

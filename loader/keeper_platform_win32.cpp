@@ -187,3 +187,10 @@ void ReadClockTime(char* text, int capacity) {
     FormatText(text, capacity, "%d%d:%d%d", now.wHour / 10, now.wHour % 10, now.wMinute / 10,
                now.wMinute % 10);
 }
+
+void ReadClockDate(char* date) {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    FormatText(date, 11, "%d-%d%d-%d%d", now.wYear, now.wMonth / 10, now.wMonth % 10, now.wDay / 10,
+               now.wDay % 10);
+}

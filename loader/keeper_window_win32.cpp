@@ -3,9 +3,10 @@
 // session unlock or console connect, and the taskbar's re-creation (which also
 // takes the icon back). The wizard and Velloran's other windows tell it when
 // they take the adapter's table and when they leave it. The icon's tooltip
-// says what the keeper is doing; its menu loads the calibration now, opens
-// "Velloran manual" or ends the keeper, leaving the table as it is, as a
-// close request does at any time. Nothing here shows a message box: the
+// says what the keeper is doing, and when the calibration is due for a check;
+// its menu loads the calibration now, opens "Velloran manual", starts Check
+// Calibration or ends the keeper, leaving the table as it is, as a close
+// request does at any time. Nothing here shows a message box: the
 // keeper runs unattended.
 #include "loader/keeper_window_win32.h"
 
@@ -13,14 +14,17 @@
 #include "loader/keeper.h"
 #include "loader/keeper_shell.h"
 #include "loader/loader_state.h"
+#include "text/path_utils.h"
 #include "text/text_format.h"
 
 HWND keeperWindow;
 
 namespace {
 
-enum { POLL_TIMER = KEEPER_POLL_TIMER, SOON_TIMER = 2, LATER_TIMER = 3 };
+enum { POLL_TIMER = KEEPER_POLL_TIMER, SOON_TIMER = 2, LATER_TIMER = 3, REMINDER_TIMER = 4 };
 const UINT kPollMs = 2000;
+// About once an hour, so that the days counted move on by themselves.
+const UINT kReminderMs = 3600000;
 const UINT kSoonMs = 1000;
 const UINT kLaterMs = 3000;
 // How long a second start waits for the running keeper's window, which that
@@ -69,6 +73,10 @@ void CheckAfterEvent(HWND window, int displayChanged) {
 }
 
 void OnTimer(HWND window, WPARAM timer) {
+    if (timer == REMINDER_TIMER) {
+        if (RefreshKeeperReminder()) ShowTip(window);
+        return;
+    }
     if (timer != POLL_TIMER) KillTimer(window, timer);
     OnPoll(window);
 }
@@ -78,14 +86,14 @@ void LoadNow(HWND window) {
     ShowTip(window);
 }
 
-// "Velloran manual", a program of its own: while its window is open the
-// keeper stands down, as for any loader window.
-void ShowVelloran() {
+// Starts a program of this folder with its command line.
+void StartBeside(const char* fileName, const char* word) {
     char program[MAX_PATH];
     const DWORD length = GetModuleFileNameA(NULL, program, sizeof program);
     if (length == 0 || length >= sizeof program) return;
-    char commandLine[MAX_PATH + 16];
-    FormatText(commandLine, sizeof commandLine, "\"%s\" manual", program);
+    FolderOfPath(program);
+    char commandLine[2 * MAX_PATH];
+    FormatText(commandLine, sizeof commandLine, "\"%s\\%s\" %s", program, fileName, word);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started;
@@ -101,6 +109,7 @@ void ShowMenu(HWND window) {
     HMENU menu = CreatePopupMenu();
     AppendMenuA(menu, MF_STRING, IDM_LOAD_NOW, "Load Calibration Now");
     AppendMenuA(menu, MF_STRING, IDM_SHOW_VELLORAN, "Show Velloran");
+    AppendMenuA(menu, MF_STRING, IDM_CHECK, "Check Calibration...");
     AppendMenuA(menu, MF_SEPARATOR, 0, NULL);
     AppendMenuA(menu, MF_STRING, IDM_EXIT, "Exit");
     POINT at;
@@ -114,7 +123,10 @@ void ShowMenu(HWND window) {
 void OnCommand(HWND window, WPARAM wParam) {
     switch (LOWORD(wParam)) {
     case IDM_LOAD_NOW: LoadNow(window); return;
-    case IDM_SHOW_VELLORAN: ShowVelloran(); return;
+    // "Velloran manual", and Check Calibration, the wizard's window: while
+    // their windows are open the keeper stands down.
+    case IDM_SHOW_VELLORAN: StartBeside("Velloran.exe", "manual"); return;
+    case IDM_CHECK: StartBeside("Prismoth - Monitor.exe", "check"); return;
     case IDM_EXIT: DestroyWindow(window); return;
     }
 }
@@ -144,14 +156,17 @@ void OnTableTaken(HWND window, WPARAM loaderWindow) {
     ShowTip(window);
 }
 
+// What the wizard left may be a new calibration, or a check just made.
 void OnTableLeft(HWND window, WPARAM loaderWindow, LPARAM flatLeft) {
-    if (KeeperOwnerLeftTable(loaderWindow != 0, flatLeft != 0, GetTickCount())) ShowTip(window);
+    const int changed = KeeperOwnerLeftTable(loaderWindow != 0, flatLeft != 0, GetTickCount());
+    if (RefreshKeeperReminder() || changed) ShowTip(window);
 }
 
 void OnDestroy(HWND window) {
     KillTimer(window, POLL_TIMER);
     KillTimer(window, SOON_TIMER);
     KillTimer(window, LATER_TIMER);
+    KillTimer(window, REMINDER_TIMER);
     EndKeeperPlatform();
     PostQuitMessage(0);
 }
@@ -225,11 +240,13 @@ int AskRunningKeeperToLoad() {
 int RunKeeper(int firstLoadFailed, int flatChosen, const GammaRamp* calibrationReadBack) {
     StartKeeperPlatform(keeperWindow);
     StartKeeping(firstLoadFailed, flatChosen, calibrationReadBack, GetTickCount());
+    RefreshKeeperReminder();
     char tip[KEEPER_TIP_LIMIT + 1];
     CurrentTip(tip);
     StartKeeperShell(tip);
     SetWindowTextA(keeperWindow, tip);
     SetTimer(keeperWindow, POLL_TIMER, kPollMs, NULL);
+    SetTimer(keeperWindow, REMINDER_TIMER, kReminderMs, NULL);
     MSG message;
     while (GetMessageA(&message, NULL, 0, 0) > 0) {
         TranslateMessage(&message);

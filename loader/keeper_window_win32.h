@@ -11,7 +11,7 @@ enum {
     KEEPER_LOAD_NOW_MESSAGE = WM_APP + 1, // a second "keep" start asks for a load
     KEEPER_ICON_MESSAGE = WM_APP + 2,     // the notification icon's mouse messages
 };
-enum { IDM_LOAD_NOW = 201, IDM_SHOW_VELLORAN = 202, IDM_EXIT = 203 };
+enum { IDM_LOAD_NOW = 201, IDM_SHOW_VELLORAN = 202, IDM_EXIT = 203, IDM_CHECK = 204 };
 // The 2-second check's timer; a WM_TIMER with it makes the keeper check now.
 enum { KEEPER_POLL_TIMER = 1 };
 

@@ -19,4 +19,3 @@ int IsManualCommandLine(const char* commandLine);
 // 1 when it is exactly the word keep, in any letter case: the program then
 // stays in the background after its window closes and keeps the calibration.
 int IsKeepCommandLine(const char* commandLine);
-

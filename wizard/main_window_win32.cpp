@@ -5,6 +5,7 @@
 
 #include <htmlhelp.h>
 
+#include "check/check_pages.h"
 #include "common/app_globals_win32.h"
 #include "common/app_messages.h"
 #include "common/grey_box_colors_win32.h"
@@ -28,6 +29,7 @@ static const UINT helpExitCommand = 128;
 static const DWORD captionedChildStyle = WS_CAPTION | WS_THICKFRAME | WS_CLIPSIBLINGS;
 static const char saveProfileText[] = "Save Profile...";
 static const char saveProfileLogText[] = "Save Profile Log...";
+static const char saveReportText[] = "Save Report...";
 
 HFONT TextWidthFont() {
     return BodyFont;
@@ -38,6 +40,11 @@ HWND TextWidthWindow() {
 
 static struct LayoutRect SaveProfileRect(int clientWidth) {
     return SaveProfileButtonRect(wizardMeasures, clientWidth, TextWidth(saveProfileText));
+}
+
+// In the place of "Save Profile...", which a check never shows.
+static struct LayoutRect SaveReportRect(int clientWidth) {
+    return SaveProfileButtonRect(wizardMeasures, clientWidth, TextWidth(saveReportText));
 }
 
 static struct LayoutRect SaveProfileLogRect(int clientWidth) {
@@ -58,6 +65,9 @@ static void CreateChartWindows(HWND window, SIZE client) {
     c.gaugeWindow =
         CreateControl(window, "setwhitepoint", "Set Color Controls", captionedChildStyle,
                       ID_GAUGE_WINDOW, 0, GaugeWindowRect(m, client.cx));
+    c.checkResultsWindow =
+        CreateControl(window, "check results", "Check Results", captionedChildStyle,
+                      ID_CHECK_RESULTS_WINDOW, 0, ResultsWindowRect(m, client.cx));
 }
 
 static void CreateSaveButtons(HWND window, int clientWidth) {
@@ -68,6 +78,8 @@ static void CreateSaveButtons(HWND window, int clientWidth) {
     c.saveProfileLogButton =
         CreateControl(window, "Button", saveProfileLogText, style, ID_SAVE_PROFILE_LOG, BodyFont,
                       SaveProfileLogRect(clientWidth));
+    c.saveReportButton = CreateControl(window, "Button", saveReportText, style, ID_SAVE_REPORT,
+                                       BodyFont, SaveReportRect(clientWidth));
 }
 
 static LRESULT OnCreate(HWND window) {
@@ -98,17 +110,29 @@ static LRESULT OnSize(HWND window) {
     MoveControl(c.gaugeWindow, GaugeWindowRect(m, client.cx));
     MoveControl(c.saveProfileButton, SaveProfileRect(client.cx));
     MoveControl(c.saveProfileLogButton, SaveProfileLogRect(client.cx));
+    MoveControl(c.saveReportButton, SaveReportRect(client.cx));
     PlaceControl(c.resultsWindow, ResultsWindowRect(m, client.cx));
+    PlaceControl(c.checkResultsWindow, ResultsWindowRect(m, client.cx));
     return 0;
+}
+
+// A profile saved starts its history, silently: saving stays as it was.
+static void RunSaveAction(int id) {
+    if (id == ID_SAVE_REPORT)
+        SaveCheckReport();
+    else if (id == ID_SAVE_PROFILE_LOG)
+        SaveProfileLog();
+    else if (SaveProfile() == 0)
+        RecordCalibrationInHistory();
 }
 
 static LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     HWND control = reinterpret_cast<HWND>(lParam);
     if (control == 0) return 0;
     const int id = LOWORD(wParam);
-    if (id == ID_SAVE_PROFILE || id == ID_SAVE_PROFILE_LOG) {
+    if (id == ID_SAVE_PROFILE || id == ID_SAVE_PROFILE_LOG || id == ID_SAVE_REPORT) {
         // The actions tell the user of their own failures.
-        if (HIWORD(wParam) == BN_CLICKED) id == ID_SAVE_PROFILE ? SaveProfile() : SaveProfileLog();
+        if (HIWORD(wParam) == BN_CLICKED) RunSaveAction(id);
         return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
     }
     OnSetupFormCommand(id, HIWORD(wParam), control);
@@ -132,7 +156,8 @@ static LRESULT PostNavigation(int id, HWND button) {
 }
 
 static LRESULT OnDestroy() {
-    SaveSettings();
+    // A check changes no setting of the wizard.
+    if (!checkMode) SaveSettings();
     CloseColorimeter();
     // A ramp that was never read from the adapter is not loaded into it.
     if (exitRampSaved) LoadAdapterRamp(&ExitRamp);

@@ -67,8 +67,8 @@ static int PreviousPageOf(int page) {
     }
 }
 
-static const PageSequence CalibrationPages = {PAGE_SAVE_PROFILE, CalibrationHandlers,
-                                              FallBackPage, PreviousPageOf};
+static const PageSequence CalibrationPages = {PAGE_SAVE_PROFILE, CalibrationHandlers, FallBackPage,
+                                              PreviousPageOf};
 
 static const PageHandler CheckHandlers[CHECK_PAGE_RESULTS + 1] = {
     nullptr,

@@ -17,3 +17,7 @@ void HelpPathForProgram(const char* programPath, char* helpPath, int capacity) {
     FolderOfPath(folder);
     JoinPath(helpPath, capacity, folder, "Prismoth - Monitor.chm");
 }
+
+int IsCheckCommandLine(const char* commandLine) {
+    return EqualIgnoringCase(commandLine, "check");
+}

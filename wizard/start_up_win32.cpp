@@ -1,9 +1,13 @@
 // The wizard's entry: refuses old systems and shallow displays, registers the
 // window classes, creates the fonts and measures, loads the bitmaps, finds the
 // help file, loads the settings, opens the main window, puts a linear ramp in
-// the adapter and runs the message loop with the keyboard filter.
+// the adapter and runs the message loop with the keyboard filter. With the
+// word "check" it checks the recorded calibration instead: it reads the
+// profile first, and loads the profile's own table.
 #include "charts/chart_windows_win32.h"
 #include "charts/results_window_win32.h"
+#include "check/check_pages.h"
+#include "check/check_window_win32.h"
 #include "common/app_globals_win32.h"
 #include "common/navigation_keys_win32.h"
 #include "common/screen_measures_win32.h"
@@ -18,6 +22,7 @@
 #include "text/text_utils.h"
 #include "wizard/instructions_panel_win32.h"
 #include "wizard/main_window_win32.h"
+#include "wizard/page_controller.h"
 #include "wizard/settings_persistence.h"
 #include "wizard/start_up_checks.h"
 #include "wizard/start_up_win32.h"
@@ -26,6 +31,7 @@
 HICON appIcon;
 HFONT TitleFont;
 char helpFilePath[MAX_PATH];
+int checkMode;
 
 enum { MIN_BITS_PER_PIXEL = 24, MAIN_WIDTH = 900, MAIN_HEIGHT = 700, TITLE_SIZE = 64 };
 enum { BODY_FONT_HEIGHT = 15, TITLE_FONT_HEIGHT = 19 };
@@ -36,6 +42,11 @@ static const int bitmapIds[WIZARD_BITMAP_COUNT] = {
 
 static const char noLookupTablesText[] =
     "Your display adapter does not support color lookup tables.";
+static const char wizardOpenText[] =
+    "Prismoth - Monitor is already open. Close it first, then check the calibration.";
+static const char calibrationNotHeldText[] =
+    "The display adapter does not hold the calibration of the monitor profile, so the check "
+    "cannot measure the calibrated screen.";
 
 static int RefuseStart(const char* text, const char* caption) {
     MessageBoxA(0, text, caption, MB_OK);
@@ -67,6 +78,7 @@ static void RegisterWindowClasses() {
     RegisterWindowClass("results", ResultsWindowProc, BLACK_BRUSH);
     RegisterWindowClass("setbrightness", BrightnessWindowProc, LTGRAY_BRUSH);
     RegisterWindowClass("setwhitepoint", GaugeWindowProc, LTGRAY_BRUSH);
+    RegisterWindowClass("check results", CheckResultsWindowProc, WHITE_BRUSH);
     RegisterWindowClass("instructions", InstructionsPanelProc, LTGRAY_BRUSH);
     RegisterWindowClass("prismoth monitor", MainWindowProc, BLACK_BRUSH);
 }
@@ -101,7 +113,8 @@ static void FindHelpFile() {
 
 static void CreateMainWindow() {
     char title[TITLE_SIZE];
-    FormatText(title, TITLE_SIZE, "Prismoth - Monitor 1.0.0.2");
+    FormatText(title, TITLE_SIZE,
+               checkMode ? "Prismoth - Check Calibration 1.0.0.2" : "Prismoth - Monitor 1.0.0.2");
     firmwareText[0] = 0;
     toolkitRevisionText[0] = 0;
     const DWORD style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
@@ -110,17 +123,29 @@ static void CreateMainWindow() {
                                  0, 0, appInstance, 0);
 }
 
-// Keeps the adapter's ramp for the exit and loads the linear one; on failure
-// warns and closes the main window through its exit sequence. A running
-// keeper stands down first, so that it never loads over the wizard's tables.
+// Keeps the adapter's ramp for the exit and loads the linear one (a check:
+// the profile's table, judged held as every load is); on failure warns and
+// closes the main window through its exit sequence. A running keeper stands
+// down first, so that it never loads over the wizard's tables.
 static int TakeOverAdapterRamp() {
     exitRampSaved = SaveAdapterRamp(&ExitRamp) == 0;
     TellKeeperTableTaken(0);
     MakeLinearRamp(&LinearRamp);
-    if (exitRampSaved && LoadAdapterRamp(&LinearRamp) == 0) return 0;
-    MessageBoxA(0, noLookupTablesText, "Warning", MB_OK);
+    const GammaRamp* first = checkMode ? &Check.table : &LinearRamp;
+    if (exitRampSaved && LoadAdapterRamp(first) == 0) return 0;
+    if (checkMode)
+        MessageBoxA(0, calibrationNotHeldText, "Error", MB_OK);
+    else
+        MessageBoxA(0, noLookupTablesText, "Warning", MB_OK);
     DestroyWindow(mainWindow);
     return 1;
+}
+
+// A check needs the recorded profile, and the wizard closed: a calibration
+// or another check under way owns the adapter's table.
+static int PrepareCheckStart() {
+    if (FindWindowA("prismoth monitor", 0) != 0) return RefuseStart(wizardOpenText, "Error") + 1;
+    return PrepareCheck();
 }
 
 // Returns the quit message's value (0 should the fetch itself fail).
@@ -135,7 +160,7 @@ static int RunMessageLoop() {
     return fetched == 0 ? static_cast<int>(message.wParam) : 0;
 }
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     mainWindow = 0;
     if (!IsRunningSystemSupported())
         return RefuseStart("Prismoth requires Windows 98/Windows 2000 or later.", "Error");
@@ -149,6 +174,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     LoadBitmaps();
     FindHelpFile();
     LoadSettings();
+    checkMode = IsCheckCommandLine(commandLine);
+    if (checkMode && PrepareCheckStart() != 0) return 0;
+    UseCheckPages(checkMode);
     CreateMainWindow();
     if (mainWindow == 0) return 0;
     // Told once the main window is gone and the exit table loaded, also when

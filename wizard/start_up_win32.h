@@ -7,6 +7,8 @@
 extern HICON appIcon;
 extern HFONT TitleFont; // Arial 19 bold: the page title
 extern char helpFilePath[MAX_PATH];
+// The command line was the word "check": the wizard checks the calibration.
+extern int checkMode;
 
 // Deletes the bitmaps, destroys the icon and deletes both fonts.
 void FreeAppResources();

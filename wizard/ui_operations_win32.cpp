@@ -65,6 +65,16 @@ void ShowResultsWindow() {
     ShowWindow(WizardControls.resultsWindow, SW_SHOW);
 }
 
+void ShowCheckResults() {
+    ShowWindow(WizardControls.checkResultsWindow, SW_SHOW);
+    ShowWindow(WizardControls.saveReportButton, SW_SHOW);
+}
+
+// Posted: the page that gives up runs inside a button's click.
+void EndWizard() {
+    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+}
+
 void ShowSaveButtons() {
     ShowWindow(WizardControls.saveProfileButton, SW_SHOW);
     ShowWindow(WizardControls.saveProfileLogButton, SW_SHOW);
@@ -148,6 +158,8 @@ void ResetPageControls() {
     ShowWindow(c.brightnessWindow, SW_HIDE);
     ShowWindow(c.gaugeWindow, SW_HIDE);
     ShowWindow(c.resultsWindow, SW_HIDE);
+    ShowWindow(c.checkResultsWindow, SW_HIDE);
+    ShowWindow(c.saveReportButton, SW_HIDE);
     DisableTryAgain();
 }
 

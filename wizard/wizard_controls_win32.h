@@ -25,6 +25,8 @@ enum ControlId {
     ID_TRY_AGAIN = 116,
     ID_SAVE_PROFILE = 118,
     ID_SAVE_PROFILE_LOG = 119,
+    ID_SAVE_REPORT = 120,
+    ID_CHECK_RESULTS_WINDOW = 121,
 };
 
 // The setup form's labels, in the order of their rows.
@@ -45,6 +47,8 @@ struct WizardControls {
     HWND descriptionBox, copyrightBox;
     HWND resultsWindow, targetWindow, brightnessWindow, gaugeWindow;
     HWND saveProfileButton, saveProfileLogButton;
+    // A check's results and its save button, in the places of the calibration's.
+    HWND checkResultsWindow, saveReportButton;
     // Children of the instructions panel.
     HWND nextButton, prevButton, tryAgainButton, helpButton, exitButton;
     HWND instructionsBox;

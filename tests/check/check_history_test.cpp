@@ -153,4 +153,12 @@ TEST(HistoryScan, TakesNothingFromAForeignFile) {
     EXPECT_EQ(0, scan.unreadable);
 }
 
+TEST(DayNumber, CountsDaysFromTheEpoch) {
+    EXPECT_EQ(0, DayNumber("1970-01-01"));
+    EXPECT_EQ(11017, DayNumber("2000-03-01"));
+    EXPECT_EQ(19782, DayNumber("2024-02-29"));
+    EXPECT_EQ(20800, DayNumber("2026-12-13"));
+    EXPECT_EQ(1, DayNumber("2024-03-01") - DayNumber("2024-02-29"));
+}
+
 } // namespace

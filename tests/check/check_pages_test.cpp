@@ -6,15 +6,13 @@
 // is not recorded, missing or unreadable is named in an "Error" box.
 #include "check/check_pages.h"
 
-#include "check/history_file.h"
+#include "check/history_file_host.h"
 #include "tests/profile/profile_fixtures.h"
 #include "tests/profile/save_platform_fake.h"
 #include "tests/wizard/wizard_run_fixture.h"
 #include "text/text_utils.h"
 
 #include <cstdio>
-
-extern char HostHistoryFolder[HISTORY_PATH_SIZE];
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A profile's history file grows by appending: the header once, then each
 // line as written, and reads back whole.
-#include "check/history_file.h"
+#include "check/history_file_host.h"
 
 #include "check/check_history.h"
 #include "text/text_utils.h"
@@ -9,8 +9,6 @@
 
 #include <cstdio>
 #include <string>
-
-extern char HostHistoryFolder[HISTORY_PATH_SIZE];
 
 namespace {
 

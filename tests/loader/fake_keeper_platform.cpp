@@ -13,6 +13,7 @@ void ResetFakeKeeperSystem(const GammaRamp& ramp) {
     fakeKeeperSystem.adapter = ramp;
     fakeKeeperSystem.keptBits = 8;
     fakeKeeperSystem.clockTime = "12:00";
+    fakeKeeperSystem.clockDate = "2026-12-13";
 }
 
 GammaRamp AdapterCopy(const GammaRamp& ramp, int bits, int scaled) {
@@ -89,4 +90,8 @@ int RegisterKeeperSession() {
 
 void ReadClockTime(char* text, int capacity) {
     CopyTextLimited(fakeKeeperSystem.clockTime, text, capacity - 1);
+}
+
+void ReadClockDate(char* date) {
+    CopyTextLimited(fakeKeeperSystem.clockDate, date, 10);
 }

@@ -25,6 +25,7 @@ struct FakeKeeperSystem {
     int sessionFailures; // registrations refused before one succeeds
     int sessionRequests;
     const char* clockTime;
+    const char* clockDate;
 };
 
 extern FakeKeeperSystem fakeKeeperSystem;

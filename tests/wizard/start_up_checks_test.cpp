@@ -26,4 +26,13 @@ TEST(HelpPathForProgram, CutToCapacity) {
     EXPECT_STREQ("C:\\tools\\Prismo", path);
 }
 
+TEST(IsCheckCommandLine, TheWordAloneInAnyLetterCase) {
+    EXPECT_EQ(1, IsCheckCommandLine("check"));
+    EXPECT_EQ(1, IsCheckCommandLine("CHECK"));
+    EXPECT_EQ(1, IsCheckCommandLine("Check"));
+    EXPECT_EQ(0, IsCheckCommandLine(""));
+    EXPECT_EQ(0, IsCheckCommandLine("check "));
+    EXPECT_EQ(0, IsCheckCommandLine("check now"));
+}
+
 } // namespace
