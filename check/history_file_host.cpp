@@ -2,6 +2,7 @@
 #include "check/history_file_host.h"
 
 #include "check/check_history.h"
+#include "text/path_utils.h"
 #include "text/text_format.h"
 
 #include <cstdio>
@@ -9,20 +10,9 @@
 
 char HostHistoryFolder[HISTORY_PATH_SIZE] = "/tmp";
 
-namespace {
-
-const char* FileNameOf(const char* path) {
-    const char* name = path;
-    for (const char* p = path; *p; ++p)
-        if (*p == '\\' || *p == '/' || *p == ':') name = p + 1;
-    return name;
-}
-
-} // namespace
-
 int HistoryFilePath(const char* profilePath, char* path, int capacity) {
-    const int written =
-        FormatText(path, capacity, "%s/%s history.txt", HostHistoryFolder, FileNameOf(profilePath));
+    const int written = FormatText(path, capacity, "%s/%s history.txt", HostHistoryFolder,
+                                   FileNameOfPath(profilePath));
     return written < capacity - 1 && HostHistoryFolder[0] ? 0 : 1;
 }
 

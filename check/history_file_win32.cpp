@@ -19,13 +19,6 @@ const int kCreateFolder = 0x8000; // CSIDL_FLAG_CREATE
 const char kVendorFolder[] = "Orvane";
 const char kProgramFolder[] = "Orvane\\Prismoth - Monitor";
 
-const char* FileNameOf(const char* path) {
-    const char* name = path;
-    for (const char* p = path; *p; ++p)
-        if (*p == '\\' || *p == '/' || *p == ':') name = p + 1;
-    return name;
-}
-
 // Our folder below the application data, made where it is missing.
 int ProgramDataFolder(const char* appData, char* folder, int capacity) {
     char vendor[MAX_PATH];
@@ -76,9 +69,10 @@ int HistoryFilePath(const char* profilePath, char* path, int capacity) {
     if (length == 0 || length >= sizeof program) program[0] = 0;
     char folder[HISTORY_PATH_SIZE];
     if (ChooseHistoryFolder(FindFolderPathCall(), program, folder, sizeof folder) != 0) return 1;
-    const int written =
-        FormatText(path, capacity, "%s\\%s history.txt", folder, FileNameOf(profilePath));
-    return written < capacity - 1 ? 0 : 1;
+    char name[MAX_PATH];
+    FormatText(name, sizeof name, "%s history.txt", FileNameOfPath(profilePath));
+    JoinPath(path, capacity, folder, name);
+    return TextLength(path) < capacity - 1 ? 0 : 1;
 }
 
 int AppendHistoryLine(const char* profilePath, const char* line) {

@@ -86,14 +86,10 @@ void LoadNow(HWND window) {
     ShowTip(window);
 }
 
-// Starts a program of this folder with its command line.
-void StartBeside(const char* fileName, const char* word) {
-    char program[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(NULL, program, sizeof program);
-    if (length == 0 || length >= sizeof program) return;
-    FolderOfPath(program);
-    char commandLine[2 * MAX_PATH];
-    FormatText(commandLine, sizeof commandLine, "\"%s\\%s\" %s", program, fileName, word);
+// Starts the program at path with the word as its command line.
+void StartProgram(const char* path, const char* word) {
+    char commandLine[MAX_PATH + 16];
+    FormatText(commandLine, sizeof commandLine, "\"%s\" %s", path, word);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started;
@@ -101,6 +97,22 @@ void StartBeside(const char* fileName, const char* word) {
         return;
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
+}
+
+// "Velloran manual", this program again, or the wizard beside it with the
+// word check: while their windows are open the keeper stands down.
+void StartBeside(int wizard, const char* word) {
+    char program[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(NULL, program, sizeof program);
+    if (length == 0 || length >= sizeof program) return;
+    if (!wizard) {
+        StartProgram(program, word);
+        return;
+    }
+    FolderOfPath(program);
+    char path[MAX_PATH];
+    JoinPath(path, sizeof path, program, "Prismoth - Monitor.exe");
+    StartProgram(path, word);
 }
 
 // The menu is the window's own while it is open, so that a click elsewhere
@@ -123,10 +135,8 @@ void ShowMenu(HWND window) {
 void OnCommand(HWND window, WPARAM wParam) {
     switch (LOWORD(wParam)) {
     case IDM_LOAD_NOW: LoadNow(window); return;
-    // "Velloran manual", and Check Calibration, the wizard's window: while
-    // their windows are open the keeper stands down.
-    case IDM_SHOW_VELLORAN: StartBeside("Velloran.exe", "manual"); return;
-    case IDM_CHECK: StartBeside("Prismoth - Monitor.exe", "check"); return;
+    case IDM_SHOW_VELLORAN: StartBeside(0, "manual"); return;
+    case IDM_CHECK: StartBeside(1, "check"); return;
     case IDM_EXIT: DestroyWindow(window); return;
     }
 }

@@ -590,7 +590,10 @@ int ExpectFile(const ScriptLine* line) {
 int RemoveFile(const ScriptLine* line) {
     char path[DRIVER_PATH_CAPACITY];
     ToWindowsPath(Arg(line, 1), path, sizeof path);
-    if (DeleteFileA(path) || GetLastError() == ERROR_FILE_NOT_FOUND) return 0;
+    // Gone already, also with its folder.
+    if (DeleteFileA(path) || GetLastError() == ERROR_FILE_NOT_FOUND ||
+        GetLastError() == ERROR_PATH_NOT_FOUND)
+        return 0;
     return Fail("cannot remove %s", path);
 }
 
