@@ -1,14 +1,14 @@
 // The check's arithmetic. Measured and predicted colours are each taken to
 // CIELAB against their own white, so that the profile is judged as
 // colour-managed programs use it: the prediction against D50; the
-// measurement against D50 too, once brought there the way the profile
-// brought its primaries, which keep their measured chromaticities and share
-// D50 between them: in the display's own RGB, each channel scaled so that the
-// white measured in this check becomes D50. (Scaling XYZ instead would fault
-// every saturated colour by the difference between the two ways, though the
-// display matched its profile.) The white's own drift is measured apart, in
-// colour at the calibration day's luminance and in luminance as a
-// percentage, so that each has its own threshold.
+// measurement, less the screen's black (the profile's black point is 0 and
+// the calibration itself measures its tone curve from black), against D50
+// too, once brought there the way the profile brought its primaries, which keep their measured
+// chromaticities and share D50 between them: in the display's own RGB, each channel scaled so that
+// the white measured in this check becomes D50. (Scaling XYZ instead would fault every saturated
+// colour by the difference between the two ways, though the display matched its profile.) The
+// white's own drift is measured apart, in colour at the calibration day's luminance and in
+// luminance as a percentage, so that each has its own threshold.
 #include "check/check_figures.h"
 
 #include "engine/colour_difference.h"
@@ -103,16 +103,27 @@ void AdaptToD50(const struct Adaptation* a, const double white[3], const double 
     }
 }
 
+// The screen's own light, which every patch carries and the profile, whose
+// black point is 0, does not: black's reading, at the white's chromaticity
+// where black has no colour of its own.
+void BlackLight(const YxyReading* black, const double white[3], double xyz[3]) {
+    if (XyzOfReading(black, xyz)) return;
+    for (int i = 0; i < 3; ++i)
+        xyz[i] = white[1] > 0 ? white[i] * black->Y / white[1] : 0;
+}
+
 void ComputePatch(const struct CheckPatch* patch, const YxyReading* reading, const double white[3],
-                  const struct Adaptation* adaptation, const struct ProfileModel* model,
-                  struct PatchFigures* figures) {
+                  const double black[3], const struct Adaptation* adaptation,
+                  const struct ProfileModel* model, struct PatchFigures* figures) {
     *figures = PatchFigures();
     figures->colourKnown = XyzOfReading(reading, figures->measuredXyz);
     PredictProfileXyz(model, patch->red, patch->green, patch->blue, figures->predictedXyz);
     LabFromXyz(figures->predictedXyz, ProfileConnectionWhite, figures->predictedLab);
     if (figures->colourKnown) {
-        double adapted[3];
-        AdaptToD50(adaptation, white, figures->measuredXyz, adapted);
+        double lit[3], adapted[3];
+        for (int i = 0; i < 3; ++i)
+            lit[i] = figures->measuredXyz[i] - black[i];
+        AdaptToD50(adaptation, white, lit, adapted);
         LabFromXyz(adapted, ProfileConnectionWhite, figures->measuredLab);
         figures->deltaE = DeltaE2000(figures->measuredLab, figures->predictedLab);
     }
@@ -202,12 +213,16 @@ void ComputeCheckFigures(const YxyReading readings[CHECK_PATCH_COUNT],
                          const double targetWhite[3],
                          struct PatchFigures patches[CHECK_PATCH_COUNT],
                          struct CheckSummary* summary) {
-    double white[3] = {0, 0, 0};
+    double white[3] = {0, 0, 0}, black[3], litWhite[3];
     XyzOfReading(&readings[CHECK_WHITE_PATCH], white);
+    BlackLight(&readings[0], white, black);
+    for (int i = 0; i < 3; ++i)
+        litWhite[i] = white[i] - black[i];
     struct Adaptation adaptation;
-    MakeAdaptation(model, white, &adaptation);
+    MakeAdaptation(model, litWhite, &adaptation);
     for (int k = 0; k < CHECK_PATCH_COUNT; ++k)
-        ComputePatch(&CheckChart[k], &readings[k], white, &adaptation, model, &patches[k]);
+        ComputePatch(&CheckChart[k], &readings[k], litWhite, black, &adaptation, model,
+                     &patches[k]);
     SummariseDeltaE(patches, summary);
     SummariseGreyBalance(patches, summary);
     summary->gamma = GreyGamma(readings);

@@ -10,9 +10,21 @@
 
 char HostHistoryFolder[HISTORY_PATH_SIZE] = "/tmp";
 
+namespace {
+
+// The file name of a Windows path or of the host's own.
+const char* HostFileName(const char* path) {
+    const char* name = FileNameOfPath(path);
+    for (const char* p = name; *p; ++p)
+        if (*p == '/') name = p + 1;
+    return name;
+}
+
+} // namespace
+
 int HistoryFilePath(const char* profilePath, char* path, int capacity) {
     const int written = FormatText(path, capacity, "%s/%s history.txt", HostHistoryFolder,
-                                   FileNameOfPath(profilePath));
+                                   HostFileName(profilePath));
     return written < capacity - 1 && HostHistoryFolder[0] ? 0 : 1;
 }
 

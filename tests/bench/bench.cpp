@@ -5,6 +5,7 @@
 // could reach at best. Prints a table; it is not a test.
 #include "engine/calibration_record.h"
 #include "sim/sim_toolkit.h"
+#include "tests/bench/bench_check.h"
 #include "tests/bench/bench_harness.h"
 
 #include <cmath>
@@ -62,6 +63,54 @@ static void PrintSummary(const BenchTarget& target, const Summary& s) {
                 s.between / n, s.worstBetween, s.floor / n, s.gammaError / n, s.milliseconds / n);
 }
 
+// A reading's time on the simulated toolkit's own monitor: the fastest
+// instrument the checks will meet, so the share printed is the largest.
+static const double kInstrumentSecondsPerReading = 0.1;
+
+static void PrintCheckHeader() {
+    std::printf("\nCheck Calibration right after each calibration: its pages as the wizard runs "
+                "them; software time against %.1f s a reading; grey dE = the check's counted "
+                "greys from the profile, against the benchmark's verify dE of the same run.\n",
+                kInstrumentSecondsPerReading);
+    std::printf("%-38s %-7s %4s %8s %6s | %-11s | %-11s | %5s %6s | %s\n", "monitor", "target",
+                "rdgs", "ms", "share", "grey dE", "dE mean/max", "white", "light", "verdict");
+}
+
+static void PrintCheck(const BenchRun& run, const BenchCheck& check, const BenchTarget& target) {
+    const CheckSummary& s = check.summary;
+    const double instrumentMs = 1000 * kInstrumentSecondsPerReading * check.readings;
+    std::printf("%-38s %-7s %4d %8.1f %5.2f%% | %4.2f / %4.2f | %4.2f / %4.2f | %5.2f %5.1f%% | "
+                "%s (%d)\n",
+                VirtualMonitor.name, target.name, check.readings, check.softwareMs,
+                100 * check.softwareMs / instrumentMs, check.greyDeltaE,
+                run.figures.verifyDeltaE.mean, s.averageDeltaE, s.maximumDeltaE, s.whiteDeltaE,
+                s.luminancePercent, s.reasons ? "recalibrate" : "holds", s.reasons);
+}
+
+// The check after each calibration, and for D65 the smallest drift and drop
+// of the white that turn its verdict.
+static void BenchChecks() {
+    PrintCheckHeader();
+    for (int t = 0; t < BENCH_TARGET_COUNT; ++t)
+        for (int m = 0; m < BENCH_MONITOR_COUNT; ++m) {
+            BenchRun run;
+            BenchCheck check;
+            if (CalibrateBenchPanel(BenchMonitorFiles[m], BenchTargets[t], &run) != 0 ||
+                CheckCalibratedPanel(&check) != 0) {
+                std::printf("%-38s %-7s check did not complete\n", BenchMonitorFiles[m],
+                            BenchTargets[t].name);
+                continue;
+            }
+            PrintCheck(run, check, BenchTargets[t]);
+            if (t != 0) continue;
+            const double drop = SmallestLuminanceDrop();
+            const double drift = SmallestWhiteDrift();
+            std::printf("%-38s   recalibrate from %.2f %% less light (threshold 10 %%) and from a "
+                        "white moved dE2000 %.2f (threshold 2)\n",
+                        "", drop, drift);
+        }
+}
+
 int main() {
     Summary summaries[BENCH_TARGET_COUNT] = {};
     std::printf("Calibration benchmark: page 7 through the page controller and the simulated "
@@ -82,5 +131,6 @@ int main() {
     }
     for (int t = 0; t < BENCH_TARGET_COUNT; ++t)
         PrintSummary(BenchTargets[t], summaries[t]);
+    BenchChecks();
     return 0;
 }
