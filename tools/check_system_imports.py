@@ -24,14 +24,14 @@ ICM = "Image Color Management 2.0 (mscms.dll), introduced with Windows 98 and Wi
 SYSTEM_EXPORTS = {
     "KERNEL32.DLL": {
         **{name: BASE for name in (
-            "CloseHandle CreateEventA CreateFileA CreateMutexA CreateProcessA CreateSemaphoreA DeleteCriticalSection "
+            "CloseHandle CreateDirectoryA CreateEventA CreateFileA CreateMutexA CreateProcessA CreateSemaphoreA DeleteCriticalSection "
             "DuplicateHandle EnterCriticalSection FreeLibrary GetCurrentProcess "
             "GetCurrentProcessId GetCurrentThread GetCurrentThreadId GetEnvironmentVariableA "
             "GetFileAttributesA GetFileSize GetLastError GetLocalTime GetModuleFileNameA "
             "GetModuleHandleA GetProcAddress GetStartupInfoA GetStdHandle GetThreadContext "
             "GetThreadPriority GetTickCount GetVersionExA InitializeCriticalSection LeaveCriticalSection "
             "LoadLibraryA OpenProcess OutputDebugStringA RaiseException ReadFile "
-            "ReleaseSemaphore ResetEvent ResumeThread SetEvent SetLastError SetThreadContext "
+            "ReleaseSemaphore ResetEvent ResumeThread SetEvent SetFilePointer SetLastError SetThreadContext "
             "SetThreadPriority SetUnhandledExceptionFilter Sleep SuspendThread TlsAlloc "
             "TlsGetValue TlsSetValue VirtualProtect VirtualQuery WaitForMultipleObjects "
             "WaitForSingleObject WideCharToMultiByte WriteFile lstrcmpiA lstrlenA").split()},
@@ -58,7 +58,7 @@ SYSTEM_EXPORTS = {
             "CreateRectRgnIndirect CreateSolidBrush DPtoLP DeleteDC DeleteObject Ellipse "
             "GetDeviceCaps GetMapMode GetObjectA GetPixel GetStockObject GetTextExtentPoint32A "
             "GetTextMetricsA LineTo MoveToEx Polyline SelectClipRgn SelectObject SetBkColor "
-            "SetBkMode SetMapMode SetTextColor").split()},
+            "SetBkMode SetMapMode SetTextColor TextOutA").split()},
         "GetDeviceGammaRamp": "introduced with Windows 98 and Windows 2000 (the gamma ramp)",
         "SetDeviceGammaRamp": "introduced with Windows 98 and Windows 2000 (the gamma ramp)",
     },
@@ -75,7 +75,7 @@ SYSTEM_EXPORTS = {
             "__getmainargs __initenv __p__acmdln __p__commode __p__fmode __set_app_type "
             "__setusermatherr _amsg_exit _cexit _initterm _lock _onexit _unlock").split()},
         **{name: CRT for name in (
-            "_beginthreadex _endthreadex _errno _iob _setjmp3 _strdup _ultoa abort atoi calloc "
+            "_beginthreadex _endthreadex _errno _hypot _iob _setjmp3 _strdup _ultoa abort atoi calloc "
             "exit fclose fopen fprintf fread free fwrite localeconv longjmp malloc memcpy "
             "memmove memset printf realloc signal strcmp strlen strncmp vfprintf").split()},
     },
