@@ -219,6 +219,15 @@ void AppendDriftChart(struct ReportText* out, const struct DriftChart* c) {
            p.bottom + 14, c->lastDay);
     AppendPolyline(out, c->whitePoints, c->count, kWhiteColour);
     if (c->luminanceKnown) AppendPolyline(out, c->luminancePoints, c->count, kLuminanceColour);
+    Append(out,
+           "<text x=\"%d\" y=\"%d\" text-anchor=\"start\" fill=\"%s\">white's "
+           "&#916;E2000 from the calibration</text>\r\n",
+           p.left + 4, p.top + 12, kWhiteColour);
+    if (c->luminanceKnown)
+        Append(out,
+               "<text x=\"%d\" y=\"%d\" text-anchor=\"end\" fill=\"%s\">%% of that "
+               "day's light</text>\r\n",
+               p.right - 4, p.top + 12, kLuminanceColour);
 }
 
 void AppendCharts(struct ReportText* out, const struct CheckReport* r) {

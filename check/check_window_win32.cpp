@@ -16,6 +16,8 @@ const COLORREF kAxisColour = RGB(0x44, 0x44, 0x44);
 const COLORREF kWhiteColour = RGB(0x20, 0x50, 0xc0);
 const COLORREF kLuminanceColour = RGB(0xd0, 0x60, 0x10);
 const int kMarkerRadius = 3;
+const char kWhiteLegend[] = "white's dE2000 from the calibration";
+const char kLuminanceLegend[] = "% of that day's light";
 
 void FillBox(HDC dc, const struct ChartRect& r, COLORREF colour) {
     HBRUSH brush = CreateSolidBrush(colour);
@@ -39,6 +41,15 @@ void DrawNumber(HDC dc, int x, int y, int rightAligned, double value) {
     SIZE size;
     GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
     TextOutA(dc, rightAligned ? x - size.cx : x, y - size.cy / 2, text, lstrlenA(text));
+}
+
+// A series' name in its colour at the top of the drift chart.
+void DrawLegend(HDC dc, int x, int y, int rightAligned, const char* text, COLORREF colour) {
+    const COLORREF old = SetTextColor(dc, colour);
+    SIZE size;
+    GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+    TextOutA(dc, rightAligned ? x - size.cx : x, y, text, lstrlenA(text));
+    SetTextColor(dc, old);
 }
 
 void DrawBars(HDC dc, const struct BarChart* c) {
@@ -100,6 +111,9 @@ void DrawDrift(HDC dc, const struct DriftChart* c) {
     TextOutA(dc, p.right - size.cx, p.bottom + 2, days, lstrlenA(days));
     DrawSeries(dc, c->whitePoints, c->count, kWhiteColour);
     if (c->luminanceKnown) DrawSeries(dc, c->luminancePoints, c->count, kLuminanceColour);
+    DrawLegend(dc, p.left + 4, p.top, 0, kWhiteLegend, kWhiteColour);
+    if (c->luminanceKnown)
+        DrawLegend(dc, p.right - 4, p.top, 1, kLuminanceLegend, kLuminanceColour);
 }
 
 LRESULT OnPaint(HWND window) {
