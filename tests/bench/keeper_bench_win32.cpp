@@ -205,13 +205,20 @@ BOOL CALLBACK CountWindowOf(HWND window, LPARAM counting) {
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
     if (owner == count[0]) ++count[1];
+    return TRUE;
+}
+
+// A top-level window and all its descendants, which EnumChildWindows lists
+// at every depth by itself.
+BOOL CALLBACK CountWindowAndDescendantsOf(HWND window, LPARAM counting) {
+    CountWindowOf(window, counting);
     EnumChildWindows(window, CountWindowOf, counting);
     return TRUE;
 }
 
 long WindowsOf(DWORD processId) {
     DWORD counting[2] = {processId, 0};
-    EnumWindows(CountWindowOf, reinterpret_cast<LPARAM>(counting));
+    EnumWindows(CountWindowAndDescendantsOf, reinterpret_cast<LPARAM>(counting));
     return static_cast<long>(counting[1]);
 }
 
