@@ -472,8 +472,9 @@ int main(int argc, char** argv) {
     MeasureResets(keeper, 0);
     MeasureResets(keeper, 1);
     if (idleSeconds > 0) MeasureIdle(process, idleSeconds);
-    // The system's menu code makes its fonts and bitmaps at the first menu
-    // and keeps them: counted before, they are no growth of the keeper's.
+    // The system's menu code may make fonts and bitmaps at the first menu
+    // and keep them (Wine's makes six GDI objects, and no more at later
+    // menus): counted before, they are no growth of the keeper's.
     printf("the icon's menu opened and closed once before the counts (%s)\n",
            OpenAndCloseIconMenu(keeper, keeperThread) ? "shown and gone" : "not shown");
     PrintCounts("before", process, processId);
