@@ -4,8 +4,8 @@
 #include "charts/chart_windows_win32.h"
 #include "common/draw_bitmap_win32.h"
 
+#include "common/app_globals_win32.h"
 #include "common/app_messages.h"
-#include "wizard/app_globals_win32.h"
 
 enum { GAUGE_COUNT = 3, BAR_WIDTH = 256, CENTRE_OFFSET = 128, POINTER_TIP_COLUMN = 6 };
 

@@ -6,10 +6,10 @@
 #include "charts/results_geometry.h"
 #include "common/draw_bitmap_win32.h"
 
+#include "common/app_globals_win32.h"
 #include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
 #include "engine/gamma_ramp.h"
-#include "wizard/app_globals_win32.h"
 
 #include <windowsx.h>
 

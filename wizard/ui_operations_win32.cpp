@@ -2,9 +2,9 @@
 // at once: what a page shows is on the screen before its next measurement.
 #include "common/ui_operations.h"
 
+#include "common/app_globals_win32.h"
 #include "common/app_messages.h"
 #include "wizard/box_platform.h"
-#include "wizard/main_window_win32.h"
 #include "wizard/page_controller.h"
 #include "wizard/wizard_controls_win32.h"
 
