@@ -4,8 +4,8 @@
 #include "charts/chart_scales.h"
 #include "charts/chart_windows_win32.h"
 
+#include "common/app_globals_win32.h"
 #include "engine/calibration_record.h"
-#include "wizard/app_globals_win32.h"
 
 enum { CHART_WIDTH = 256, CHART_HEIGHT = 128, CURVE_PEN_WIDTH = 2 };
 

@@ -2,10 +2,10 @@
 // mark and, once values have arrived, a pointer that many pixels right of it.
 #include "charts/chart_scales.h"
 #include "charts/chart_windows_win32.h"
-#include "charts/draw_bitmap_win32.h"
+#include "common/draw_bitmap_win32.h"
 
-#include "wizard/app_globals_win32.h"
-#include "wizard/app_messages.h"
+#include "common/app_globals_win32.h"
+#include "common/app_messages.h"
 
 enum { GAUGE_COUNT = 3, BAR_WIDTH = 256, CENTRE_OFFSET = 128, POINTER_TIP_COLUMN = 6 };
 

@@ -3,13 +3,13 @@
 // numbers come from results_geometry, the pictures from the start-up bitmaps.
 #include "charts/results_window_win32.h"
 
-#include "charts/draw_bitmap_win32.h"
 #include "charts/results_geometry.h"
+#include "common/draw_bitmap_win32.h"
 
+#include "common/app_globals_win32.h"
+#include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
 #include "engine/gamma_ramp.h"
-#include "wizard/app_globals_win32.h"
-#include "wizard/calibration_settings.h"
 
 #include <windowsx.h>
 

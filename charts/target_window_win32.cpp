@@ -2,8 +2,8 @@
 // colour, repainted before a colour change returns so the next reading sees it.
 #include "charts/chart_windows_win32.h"
 
-#include "wizard/app_globals_win32.h"
-#include "wizard/app_messages.h"
+#include "common/app_globals_win32.h"
+#include "common/app_messages.h"
 
 enum { TARGET_MINIMUM_CLIENT = 100 };
 

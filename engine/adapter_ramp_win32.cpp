@@ -5,9 +5,9 @@
 // ramp when the call returns.
 #include <windows.h>
 
+#include "common/app_globals_win32.h"
 #include "engine/adapter_ramp.h"
 #include "engine/device_ramp_win32.h"
-#include "wizard/main_window_win32.h"
 
 int SaveAdapterRamp(GammaRamp* ramp) {
     HDC context = GetDC(mainWindow);

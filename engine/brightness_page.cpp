@@ -2,14 +2,13 @@
 // brightnessY, for the brightness curve window and the user's judgement.
 #include "engine/brightness_page.h"
 
+#include "common/calibration_settings.h"
+#include "common/ui_operations.h"
 #include "engine/adapter_ramp.h"
 #include "engine/calibration_record.h"
 #include "engine/measurement_errors.h"
 #include "meter/colorimeter.h"
 #include "text/text_format.h"
-#include "wizard/calibration_settings.h"
-#include "wizard/page_controller.h"
-#include "wizard/ui_operations.h"
 
 enum { SHADOW_GREY_COUNT = 9, SHADOW_GREY_STEP = 8 };
 

@@ -4,6 +4,7 @@
 // the screen as it was.
 #include "engine/calibration_run.h"
 
+#include "common/ui_operations.h"
 #include "engine/adapter_ramp.h"
 #include "engine/calibration_record.h"
 #include "engine/colour_arithmetic.h"
@@ -13,7 +14,6 @@
 #include "engine/white_point_correction.h"
 #include "meter/colorimeter.h"
 #include "text/text_format.h"
-#include "wizard/ui_operations.h"
 
 #include <cmath>
 

@@ -3,6 +3,8 @@
 // must be lowered by, for the user to set the monitor's colour controls.
 #include "engine/white_point_page.h"
 
+#include "common/calibration_settings.h"
+#include "common/ui_operations.h"
 #include "engine/adapter_ramp.h"
 #include "engine/calibration_record.h"
 #include "engine/colour_arithmetic.h"
@@ -10,9 +12,6 @@
 #include "engine/measurement_errors.h"
 #include "meter/colorimeter.h"
 #include "text/text_format.h"
-#include "wizard/calibration_settings.h"
-#include "wizard/page_controller.h"
-#include "wizard/ui_operations.h"
 
 enum { ESTIMATE_COLOR_COUNT = 4 };
 

@@ -16,7 +16,7 @@
 #include "loader/loader_platform.h"
 #include "loader/loader_startup.h"
 #include "loader/loader_state.h"
-#include "loader/profile_reader.h"
+#include "profile/profile_reader.h"
 #include "text/text_format.h"
 #include "text/text_utils.h"
 
@@ -37,7 +37,7 @@ enum TableKind { TABLE_CALIBRATION, TABLE_IDENTITY, TABLE_OTHER };
 // The profile path and description, kept while a saved profile is read.
 struct ProfileNames {
     char path[LOADER_PATH_SIZE];
-    char description[LOADER_DESCRIPTION_LIMIT + 1];
+    char description[PROFILE_DESCRIPTION_LIMIT + 1];
 };
 
 const GammaRamp* Fingerprint() {
@@ -85,19 +85,19 @@ enum TableKind KindOfHeld(const GammaRamp* held) {
 
 void KeepNames(struct ProfileNames* names) {
     CopyTextLimited(LoaderProfilePath, names->path, LOADER_PATH_SIZE - 1);
-    CopyTextLimited(LoaderDescription, names->description, LOADER_DESCRIPTION_LIMIT);
+    CopyTextLimited(LoaderDescription, names->description, PROFILE_DESCRIPTION_LIMIT);
 }
 
 void RestoreNames(const struct ProfileNames* names) {
     CopyTextLimited(names->path, LoaderProfilePath, LOADER_PATH_SIZE - 1);
-    CopyTextLimited(names->description, LoaderDescription, LOADER_DESCRIPTION_LIMIT);
+    CopyTextLimited(names->description, LoaderDescription, PROFILE_DESCRIPTION_LIMIT);
 }
 
 // Reads the path and the profile again: 1 when the profile's table is in
 // saved, with the path and the description read.
 int ReadSavedProfile(GammaRamp* saved) {
     return ReadProfilePath() == 0 && FileExists(LoaderProfilePath) &&
-           ReadProfileLookupTables(saved) == 0;
+           ReadProfileLookupTables(LoaderProfilePath, saved, LoaderDescription) == 0;
 }
 
 // Counts a reset seen soon after the keeper's own reload: another program

@@ -4,7 +4,7 @@
 // the image are client pixels; the window's are the screen's.
 #pragma once
 
-#include "wizard/frame_layout.h"
+#include "common/frame_layout.h"
 
 struct LoaderMeasures {
     int textHeight;    // T: character height of the loader's font

@@ -2,10 +2,10 @@
 // device context, the wizard's registry key and the profile file.
 #include <windows.h>
 
+#include "common/system_version_win32.h"
 #include "engine/gamma_ramp.h"
 #include "loader/loader_platform.h"
 #include "loader/loader_state.h"
-#include "wizard/system_version_win32.h"
 
 namespace {
 

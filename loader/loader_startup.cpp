@@ -5,7 +5,7 @@
 
 #include "loader/loader_platform.h"
 #include "loader/loader_state.h"
-#include "loader/profile_reader.h"
+#include "profile/profile_reader.h"
 #include "text/text_format.h"
 #include "text/text_utils.h"
 
@@ -47,7 +47,7 @@ int RunLoaderChecks() {
     if (ReadProfilePath() != 0)
         return RefuseStart("Velloran: Calibrated monitor profile not available");
     if (!FileExists(LoaderProfilePath)) return RefuseMissingFile();
-    if (ReadProfileLookupTables(&CalibratedRamp) != 0)
+    if (ReadProfileLookupTables(LoaderProfilePath, &CalibratedRamp, LoaderDescription) != 0)
         return RefuseStart("Velloran cannot locate color lookup tables in monitor profile.");
     return 0;
 }

@@ -2,4 +2,4 @@
 #include "loader/loader_state.h"
 
 char LoaderProfilePath[LOADER_PATH_SIZE];
-char LoaderDescription[LOADER_DESCRIPTION_LIMIT + 1];
+char LoaderDescription[PROFILE_DESCRIPTION_LIMIT + 1];

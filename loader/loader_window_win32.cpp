@@ -4,12 +4,12 @@
 // unless the user touches it.
 #include "loader/loader_window_win32.h"
 
-#include "charts/draw_bitmap_win32.h"
+#include "common/draw_bitmap_win32.h"
+#include "common/grey_box_colors_win32.h"
+#include "common/text_width_win32.h"
 #include "engine/device_ramp_win32.h"
 #include "loader/loader_startup.h"
 #include "loader/loader_state.h"
-#include "wizard/grey_box_colors_win32.h"
-#include "wizard/text_width_win32.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 // adapter; one keeper runs per session.
 #include <windows.h>
 
+#include "common/navigation_keys_win32.h"
+#include "common/screen_measures_win32.h"
+#include "common/text_width_win32.h"
 #include "engine/lookup_tables.h"
 #include "engine/table_owner_win32.h"
 #include "loader/keeper_window_win32.h"
 #include "loader/loader_startup.h"
 #include "loader/loader_window_win32.h"
 #include "resources/resource_ids.h"
-#include "wizard/navigation_keys_win32.h"
-#include "wizard/screen_measures_win32.h"
-#include "wizard/text_width_win32.h"
 
 HFONT LoaderFont;
 HBITMAP ReferenceImage;

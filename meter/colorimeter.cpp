@@ -6,8 +6,8 @@
 // as 0/0: refusing that would keep the user in the retry box for good.
 #include "meter/colorimeter.h"
 
+#include "common/ui_operations.h"
 #include "meter/sipcal.h"
-#include "wizard/ui_operations.h"
 
 #include <cmath>
 

@@ -3,11 +3,11 @@
 // description tags come first, everything after them has a fixed size.
 #include "profile/icc_profile.h"
 
+#include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
 #include "engine/colour_arithmetic.h"
 #include "engine/gamma_ramp.h"
 #include "text/text_utils.h"
-#include "wizard/calibration_settings.h"
 
 #include <cstdlib>
 

@@ -3,10 +3,10 @@
 // importing several logs find the same values in the same cells.
 #include "profile/profile_log.h"
 
+#include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
 #include "text/text_format.h"
 #include "text/text_utils.h"
-#include "wizard/calibration_settings.h"
 
 #include <cmath>
 #include <cstdarg>

@@ -3,6 +3,8 @@
 // write are told in the system's voice; a cancelled dialog stays silent.
 #include "profile/save_actions.h"
 
+#include "common/calibration_settings.h"
+#include "common/ui_operations.h"
 #include "profile/icc_profile.h"
 #include "profile/output_file.h"
 #include "profile/profile_log.h"
@@ -10,8 +12,6 @@
 #include "text/path_utils.h"
 #include "text/text_format.h"
 #include "text/text_utils.h"
-#include "wizard/calibration_settings.h"
-#include "wizard/ui_operations.h"
 
 enum {
     NAME_LIMIT = 255, // longest single file name the file systems take

@@ -1,9 +1,8 @@
 // The common save dialog for both save actions, owned by the main window.
 #include "profile/save_platform.h"
 
+#include "common/app_globals_win32.h"
 #include "text/text_format.h"
-#include "wizard/app_globals_win32.h"
-#include "wizard/main_window_win32.h"
 
 #include <windows.h>
 #include <commdlg.h>

@@ -1,5 +1,5 @@
 // Small helpers for creating and placing the wizard's child windows.
-#include "wizard/app_globals_win32.h"
+#include "common/app_globals_win32.h"
 #include "wizard/wizard_controls_win32.h"
 
 HWND CreateControl(HWND parent, const char* className, const char* text, DWORD style, int id,

@@ -5,14 +5,14 @@
 
 #include <htmlhelp.h>
 
+#include "common/app_globals_win32.h"
+#include "common/grey_box_colors_win32.h"
+#include "common/text_width_win32.h"
 #include "meter/colorimeter.h"
 #include "text/text_format.h"
 #include "text/text_utils.h"
-#include "wizard/app_globals_win32.h"
-#include "wizard/grey_box_colors_win32.h"
-#include "wizard/main_window_win32.h"
 #include "wizard/page_controller.h"
-#include "wizard/text_width_win32.h"
+#include "wizard/start_up_win32.h"
 #include "wizard/wizard_controls_win32.h"
 
 enum { LINE_TEXT_SIZE = 256 };

@@ -5,21 +5,21 @@
 
 #include <htmlhelp.h>
 
+#include "common/app_globals_win32.h"
+#include "common/app_messages.h"
+#include "common/grey_box_colors_win32.h"
+#include "common/text_width_win32.h"
 #include "engine/adapter_ramp.h"
 #include "engine/gamma_ramp.h"
 #include "meter/colorimeter.h"
 #include "profile/save_actions.h"
-#include "wizard/app_globals_win32.h"
-#include "wizard/app_messages.h"
-#include "wizard/grey_box_colors_win32.h"
 #include "wizard/page_controller.h"
 #include "wizard/settings_persistence.h"
 #include "wizard/setup_form_win32.h"
-#include "wizard/text_width_win32.h"
+#include "wizard/start_up_win32.h"
 #include "wizard/window_layout.h"
 #include "wizard/wizard_controls_win32.h"
 
-HWND mainWindow = 0;
 int exitRampSaved = 0;
 struct WizardControls WizardControls;
 

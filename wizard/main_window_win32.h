@@ -4,10 +4,6 @@
 
 #include <windows.h>
 
-// 0 until the window's creation returns (so still 0 while it creates its
-// children), then the main window until the wizard ends.
-extern HWND mainWindow;
-
 // Whether the adapter's ramp was read into ExitRamp at start-up; the exit
 // sequence loads ExitRamp back only then.
 extern int exitRampSaved;

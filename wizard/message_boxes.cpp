@@ -2,8 +2,8 @@
 // cursor is hidden once however often a page asks, and every box appears
 // over a visible cursor; a cursor hidden for measuring is hidden again once
 // the box has closed.
+#include "common/ui_operations.h"
 #include "wizard/box_platform.h"
-#include "wizard/ui_operations.h"
 
 int cursorShown = 1;
 

@@ -4,12 +4,12 @@
 // calls can be active at once and only the innermost sees a failure.
 #include "wizard/page_controller.h"
 
+#include "common/calibration_settings.h"
+#include "common/ui_operations.h"
 #include "engine/brightness_page.h"
 #include "engine/calibration_run.h"
 #include "engine/white_point_page.h"
 #include "meter/colorimeter.h"
-#include "wizard/calibration_settings.h"
-#include "wizard/ui_operations.h"
 
 int currentPage = PAGE_SETUP;
 

@@ -5,6 +5,8 @@
 // when it failed or a measurement was given up.
 #pragma once
 
+#include "common/ui_operations.h"
+
 enum WizardPage {
     PAGE_SETUP = 1,
     PAGE_PREPARE_DARK_CURRENT = 2,
@@ -21,11 +23,10 @@ extern int currentPage;
 
 // ResetPageControls, then the handler of currentPage; returns its result.
 int RunCurrentPage();
-// Moves to the next page (8 wraps to 1) and runs it; when it fails, falls
-// back once to an earlier page. Returns the result of the last page run.
-int AdvancePage();
 // Moves back (nothing on page 1) and runs the page; its result is ignored.
 void PreviousPage();
+// The move forward, AdvancePage, is declared with the UI operations: the
+// measuring pages that skip themselves call it without this header.
 
 int RunSetupPage();
 int RunPrepareDarkCurrentPage();

@@ -5,10 +5,10 @@
 // defaults), so nothing is ever taken from a buffer the registry did not fill.
 #include "wizard/settings_persistence.h"
 
+#include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
 #include "text/text_format.h"
 #include "text/text_utils.h"
-#include "wizard/calibration_settings.h"
 #include "wizard/settings_store.h"
 #include "wizard/word_splitter.h"
 

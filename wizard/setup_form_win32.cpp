@@ -3,10 +3,10 @@
 // settings (and the record's targets), so they take effect at once.
 #include "wizard/setup_form_win32.h"
 
+#include "common/app_globals_win32.h"
+#include "common/calibration_settings.h"
+#include "common/text_width_win32.h"
 #include "engine/calibration_record.h"
-#include "wizard/app_globals_win32.h"
-#include "wizard/calibration_settings.h"
-#include "wizard/text_width_win32.h"
 #include "wizard/window_layout.h"
 #include "wizard/wizard_controls_win32.h"
 

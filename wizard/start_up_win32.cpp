@@ -4,6 +4,10 @@
 // the adapter and runs the message loop with the keyboard filter.
 #include "charts/chart_windows_win32.h"
 #include "charts/results_window_win32.h"
+#include "common/app_globals_win32.h"
+#include "common/navigation_keys_win32.h"
+#include "common/screen_measures_win32.h"
+#include "common/system_version_win32.h"
 #include "engine/adapter_ramp.h"
 #include "engine/gamma_ramp.h"
 #include "engine/lookup_tables.h"
@@ -12,22 +16,16 @@
 #include "resources/resource_ids.h"
 #include "text/text_format.h"
 #include "text/text_utils.h"
-#include "wizard/app_globals_win32.h"
 #include "wizard/instructions_panel_win32.h"
 #include "wizard/main_window_win32.h"
-#include "wizard/navigation_keys_win32.h"
-#include "wizard/screen_measures_win32.h"
 #include "wizard/settings_persistence.h"
 #include "wizard/start_up_checks.h"
-#include "wizard/system_version_win32.h"
+#include "wizard/start_up_win32.h"
+#include "wizard/window_layout.h"
 
-HINSTANCE appInstance;
 HICON appIcon;
-HFONT BodyFont;
 HFONT TitleFont;
-HBITMAP wizardBitmaps[WIZARD_BITMAP_COUNT];
 char helpFilePath[MAX_PATH];
-struct WizardMeasures wizardMeasures;
 
 enum { MIN_BITS_PER_PIXEL = 24, MAIN_WIDTH = 900, MAIN_HEIGHT = 700, TITLE_SIZE = 64 };
 enum { BODY_FONT_HEIGHT = 15, TITLE_FONT_HEIGHT = 19 };

@@ -1,10 +1,10 @@
 // The page controller's UI operations on the wizard's real windows. Each acts
 // at once: what a page shows is on the screen before its next measurement.
-#include "wizard/ui_operations.h"
+#include "common/ui_operations.h"
 
-#include "wizard/app_messages.h"
+#include "common/app_globals_win32.h"
+#include "common/app_messages.h"
 #include "wizard/box_platform.h"
-#include "wizard/main_window_win32.h"
 #include "wizard/page_controller.h"
 #include "wizard/wizard_controls_win32.h"
 

@@ -4,17 +4,8 @@
 // panel. All coordinates are client pixels of the parent window.
 #pragma once
 
-#include "wizard/frame_layout.h"
-
-struct WizardMeasures {
-    int textHeight;     // T: character height of the body font
-    int controlHeight;  // H: T + 2 sizing-frame heights
-    int margin;         // M: H / 4
-    int titleHeight;    // TH: character height of the title font + 2 sizing-frame heights
-    int frameWidth;     // FW: 2 sizing-frame widths, a captioned child's horizontal frame
-    int frameHeight;    // FH: caption + 2 sizing-frame heights - 1
-    int scrollBarWidth; // SB: a vertical scroll bar
-};
+#include "common/frame_layout.h"
+#include "common/wizard_measures.h"
 
 struct WizardMeasures WizardMeasuresFor(int bodyCharacterHeight, int titleCharacterHeight,
                                         const struct FrameMetrics& system);

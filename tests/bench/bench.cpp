@@ -3,6 +3,7 @@
 // virtual monitor) on a panel of monitors for three targets, with figures of
 // how close each calibrated grey scale comes and what 8-bit drive levels
 // could reach at best. Prints a table; it is not a test.
+#include "common/calibration_settings.h"
 #include "engine/adapter_ramp.h"
 #include "engine/calibration_record.h"
 #include "engine/lookup_tables.h"
@@ -11,7 +12,6 @@
 #include "sim/virtual_screen.h"
 #include "tests/bench/grey_scale_figures.h"
 #include "tests/support/host_ui.h"
-#include "wizard/calibration_settings.h"
 #include "wizard/page_controller.h"
 
 #include <chrono>

@@ -4,9 +4,9 @@
 // its picture as a BMP in the working folder.
 #include "charts/chart_windows_win32.h"
 
+#include "common/app_globals_win32.h"
+#include "common/app_messages.h"
 #include "engine/calibration_record.h"
-#include "wizard/app_globals_win32.h"
-#include "wizard/app_messages.h"
 
 #include "resource_ids.h"
 #include "tests/charts/window_picture_win32.h"
@@ -15,10 +15,6 @@
 
 #include <limits>
 #include <string>
-
-// The start-up's globals that the windows read.
-struct WizardMeasures wizardMeasures = {0, 28, 7, 0, 0, 0, 0}; // H = 28, M = 7
-HBITMAP wizardBitmaps[WIZARD_BITMAP_COUNT];
 
 namespace {
 
@@ -32,7 +28,9 @@ int BarTop(int gauge) {
 
 class ChartWindows : public ::testing::Test {
   protected:
+    // What the start-up sets that the windows read: the measures and the pointers.
     static void SetUpTestSuite() {
+        wizardMeasures = WizardMeasures{0, H, M, 0, 0, 0, 0};
         HINSTANCE instance = GetModuleHandleA(0);
         const int ids[][2] = {{RED_POINTER_BITMAP, IDREDPOINTER},
                               {GREEN_POINTER_BITMAP, IDGREENPOINTER},

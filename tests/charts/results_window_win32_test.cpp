@@ -6,10 +6,10 @@
 #include "charts/results_window_win32.h"
 
 #include "charts/results_geometry.h"
+#include "common/app_globals_win32.h"
+#include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
 #include "engine/gamma_ramp.h"
-#include "wizard/app_globals_win32.h"
-#include "wizard/calibration_settings.h"
 
 #include "resource_ids.h"
 #include "tests/charts/window_picture_win32.h"
@@ -19,11 +19,6 @@
 #include <cmath>
 #include <string>
 #include <vector>
-
-// The start-up's globals that the window reads.
-struct WizardMeasures wizardMeasures = {0, 0, 7, 0, 0, 0, 0}; // M = 7
-HFONT BodyFont;
-HBITMAP wizardBitmaps[WIZARD_BITMAP_COUNT];
 
 namespace {
 
@@ -56,7 +51,10 @@ void SetFinishedRun() {
 
 class ResultsWindow : public ::testing::Test {
   protected:
+    // What the start-up sets that the window reads: the margin, the diagrams
+    // and the body font.
     static void SetUpTestSuite() {
+        wizardMeasures = WizardMeasures{0, 0, M, 0, 0, 0, 0};
         HINSTANCE instance = GetModuleHandleA(0);
         const int ids[][2] = {{CHROMATICITY_D75_BITMAP, IDCHROMATICITYD75},
                               {CHROMATICITY_D65_BITMAP, IDCHROMATICITYD65},

@@ -6,10 +6,8 @@
 // message loop filter that sees Enter, Esc, Tab and Shift+Tab as characters.
 #include <windows.h>
 
+#include "common/app_globals_win32.h"
 #include "engine/adapter_ramp.h"
-#include "wizard/main_window_win32.h"
-
-HWND mainWindow;
 
 namespace {
 

@@ -79,7 +79,7 @@ class KeeperTest : public testing::Test {
         MakeLinearRamp(&FlatRamp);
         calibration = Calibration();
         CalibratedRamp = calibration;
-        CopyTextLimited(kDescription, LoaderDescription, LOADER_DESCRIPTION_LIMIT);
+        CopyTextLimited(kDescription, LoaderDescription, PROFILE_DESCRIPTION_LIMIT);
         CopyTextLimited(kOldPath, LoaderProfilePath, LOADER_PATH_SIZE - 1);
         fakeLoaderSystem = FakeLoaderSystem();
         StartWith(calibration, 8, 0, 0);

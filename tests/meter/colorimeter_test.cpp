@@ -5,10 +5,10 @@
 // used and passed on where it is not, and texts cut to their buffers.
 #include "meter/colorimeter.h"
 
+#include "common/ui_operations.h"
 #include "sim/sim_toolkit.h"
 #include "sim/virtual_screen.h"
 #include "tests/support/host_ui.h"
-#include "wizard/ui_operations.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // tag data encodings, and the file WriteProfile leaves on disk.
 #include "profile/icc_profile.h"
 
+#include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
 #include "engine/gamma_ramp.h"
 #include "tests/profile/profile_fixtures.h"
-#include "wizard/calibration_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // Prints what Little CMS reports so that the test output documents it.
 #include "profile/icc_profile.h"
 
+#include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
 #include "engine/gamma_ramp.h"
 #include "tests/profile/profile_fixtures.h"
-#include "wizard/calibration_settings.h"
 
 #include <gtest/gtest.h>
 #include <lcms2.h>

@@ -2,12 +2,12 @@
 // record and correction ramp the writers read.
 #include "tests/profile/profile_fixtures.h"
 
+#include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
 #include "engine/gamma_ramp.h"
 #include "profile/icc_profile.h"
 #include "profile/profile_log.h"
 #include "text/text_utils.h"
-#include "wizard/calibration_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // writer.
 #include "profile/profile_log.h"
 
+#include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
 #include "tests/profile/profile_fixtures.h"
-#include "wizard/calibration_settings.h"
 
 #include <gtest/gtest.h>
 

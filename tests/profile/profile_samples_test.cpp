@@ -4,8 +4,7 @@
 #include "profile/icc_profile.h"
 #include "profile/profile_log.h"
 
-#include "loader/loader_state.h"
-#include "loader/profile_reader.h"
+#include "profile/profile_reader.h"
 #include "tests/profile/profile_fixtures.h"
 #include "tests/wizard/wizard_run_fixture.h"
 #include "text/text_utils.h"
@@ -28,9 +27,9 @@ void WriteSampleProfile(const char* name) {
     OutputFile file;
     ASSERT_EQ(0, CreateOutputFile(path.c_str(), &file));
     ASSERT_EQ(0, WriteProfile(file));
-    CopyTextLimited(path.c_str(), LoaderProfilePath, LOADER_PATH_SIZE - 1);
     GammaRamp ramp;
-    EXPECT_EQ(0, ReadProfileLookupTables(&ramp)) << path;
+    char description[PROFILE_DESCRIPTION_LIMIT + 1];
+    EXPECT_EQ(0, ReadProfileLookupTables(path.c_str(), &ramp, description)) << path;
 }
 
 void WriteSampleLog(const char* name) {
@@ -67,9 +66,11 @@ TEST_F(WizardRun, CalibratedVirtualMonitorSample) {
     WriteSampleProfile("virtual-lcd-calibrated.icm");
     WriteSampleLog("virtual-lcd-calibrated.txt");
     GammaRamp ramp;
-    ASSERT_EQ(0, ReadProfileLookupTables(&ramp));
+    char description[PROFILE_DESCRIPTION_LIMIT + 1];
+    ASSERT_EQ(0, ReadProfileLookupTables(SamplePath("virtual-lcd-calibrated.icm").c_str(), &ramp,
+                                         description));
     EXPECT_EQ(0, std::memcmp(&ramp, &CorrectionRamp, sizeof ramp));
-    EXPECT_STREQ("Virtual LCD calibrated", LoaderDescription);
+    EXPECT_STREQ("Virtual LCD calibrated", description);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // its own, so the Windows-style paths the dialog returns are plain files.
 #include "profile/save_actions.h"
 
+#include "common/calibration_settings.h"
 #include "profile/icc_profile.h"
 #include "profile/output_file_host.h"
 #include "profile/save_platform.h"
@@ -12,7 +13,6 @@
 #include "tests/profile/save_platform_fake.h"
 #include "tests/support/host_ui.h"
 #include "text/text_utils.h"
-#include "wizard/calibration_settings.h"
 
 #include <gtest/gtest.h>
 

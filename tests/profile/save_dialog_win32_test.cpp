@@ -5,6 +5,8 @@
 // own dialog code runs unchanged.
 #include "profile/save_platform.h"
 
+#include "common/app_globals_win32.h"
+
 #include <windows.h>
 #include <commdlg.h>
 
@@ -12,10 +14,11 @@
 
 #include <string>
 
-HWND mainWindow = reinterpret_cast<HWND>(0x1234);
-HINSTANCE appInstance = reinterpret_cast<HINSTANCE>(0x5678);
-
 namespace {
+
+// What the wizard's start-up sets: the dialog's owner and instance.
+const HWND kOwner = reinterpret_cast<HWND>(0x1234);
+const HINSTANCE kInstance = reinterpret_cast<HINSTANCE>(0x5678);
 
 OPENFILENAMEA shown;
 std::string shownFilter; // the list of name and pattern pairs, up to its empty name
@@ -49,13 +52,15 @@ TEST(AskSaveFileName, RecordIsOneWindows98Takes) {
     char fileName[FILE_NAME_SIZE] = "Desk LCD.icm";
     const SaveDialogRequest request = {"Save Profile", "Color Profiles", "*.icm;*.icc",
                                        "C:\\color", fileName};
+    mainWindow = kOwner;
+    appInstance = kInstance;
     ASSERT_EQ(0, AskSaveFileName(&request));
     EXPECT_STREQ(chosenPath, fileName);
 #ifndef _WIN64
     EXPECT_EQ(76u, shown.lStructSize); // the 4.0 record, as Windows 98 documents it
 #endif
-    EXPECT_EQ(mainWindow, shown.hwndOwner);
-    EXPECT_EQ(appInstance, shown.hInstance);
+    EXPECT_EQ(kOwner, shown.hwndOwner);
+    EXPECT_EQ(kInstance, shown.hInstance);
     EXPECT_EQ("Color Profiles|*.icm;*.icc|", shownFilter);
     EXPECT_STREQ("C:\\color", shown.lpstrInitialDir);
     EXPECT_STREQ("Save Profile", shown.lpstrTitle);

@@ -3,7 +3,7 @@
 // (and so link the page controller) pull it in.
 #include "tests/support/host_ui.h"
 
-#include "wizard/ui_operations.h"
+#include "common/ui_operations.h"
 
 extern int currentPage;
 

@@ -1,10 +1,10 @@
 // The host seams other tests rely on: cursor counting, boxes over a hidden
 // cursor, scripted answers, the target colour reaching the virtual screen,
 // page control resets, and the adapter's 8-bit ramp precision.
+#include "common/ui_operations.h"
 #include "engine/adapter_ramp.h"
 #include "sim/virtual_screen.h"
 #include "tests/support/host_ui.h"
-#include "wizard/ui_operations.h"
 
 #include <gtest/gtest.h>
 

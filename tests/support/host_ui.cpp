@@ -6,10 +6,10 @@
 // wizard's own (message_boxes.cpp); only the system's side is recorded here.
 #include "tests/support/host_ui.h"
 
+#include "common/ui_operations.h"
 #include "sim/virtual_screen.h"
 #include "text/text_utils.h"
 #include "wizard/box_platform.h"
-#include "wizard/ui_operations.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
 #include "tests/wizard/settings_store_fake.h"
-#include "wizard/calibration_settings.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
+#include "common/calibration_settings.h"
 #include "engine/calibration_record.h"
-#include "wizard/calibration_settings.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // ramps and page number as the wizard has them when its window opens.
 #pragma once
 
+#include "common/calibration_settings.h"
+#include "common/ui_operations.h"
 #include "engine/adapter_ramp.h"
 #include "engine/calibration_record.h"
 #include "engine/lookup_tables.h"
@@ -10,9 +12,7 @@
 #include "sim/sim_toolkit.h"
 #include "sim/virtual_screen.h"
 #include "tests/support/host_ui.h"
-#include "wizard/calibration_settings.h"
 #include "wizard/page_controller.h"
-#include "wizard/ui_operations.h"
 
 #include <gtest/gtest.h>
 

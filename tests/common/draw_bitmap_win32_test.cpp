@@ -1,6 +1,6 @@
 // DrawBitmap on 32-bit memory surfaces: where the bitmap lands, that nothing
 // around it changes, and each mode's raster operation.
-#include "charts/draw_bitmap_win32.h"
+#include "common/draw_bitmap_win32.h"
 
 #include <gtest/gtest.h>
 

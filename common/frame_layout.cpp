@@ -1,5 +1,5 @@
 // The control height both programs' layouts start from.
-#include "wizard/frame_layout.h"
+#include "common/frame_layout.h"
 
 int ControlHeightFor(int characterHeight, const struct FrameMetrics& system) {
     return characterHeight + 2 * system.cyFrame;

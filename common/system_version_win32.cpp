@@ -2,10 +2,10 @@
 // Windows 98 or later in the 95 family, Windows 2000 or later in the NT family.
 #include <windows.h>
 
-#include "wizard/system_version_win32.h"
+#include "common/system_version_win32.h"
 
+#include "common/system_version.h"
 #include "text/text_utils.h"
-#include "wizard/start_up_checks.h"
 
 int IsRunningSystemSupported() {
     OSVERSIONINFOA version;

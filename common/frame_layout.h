@@ -1,7 +1,6 @@
 // The layout pieces both programs share: what the system reports of its
-// frames, a placed rectangle, and a control's height from its font. Apart
-// from the wizard's own layout, so that the log-on loader takes them without
-// taking the wizard.
+// frames, a placed rectangle, and a control's height from its font. The
+// wizard's layout and the log-on loader's both start from them.
 #pragma once
 
 // What the system reports (its GetSystemMetrics values) that layouts use.

@@ -1,9 +1,8 @@
 // Random mutations of real profiles through the reader, each in a heap block
 // of exactly the file's size, so that the sanitizers of the host build catch
 // any read outside the file's bytes. Fixed seed: every run is the same.
-#include "loader/profile_reader.h"
+#include "profile/profile_reader.h"
 
-#include "loader/loader_state.h"
 #include "tests/profile/profile_fixtures.h"
 #include "text/text_utils.h"
 
@@ -97,10 +96,11 @@ void Mutate(Bytes& bytes, std::mt19937& random) {
 }
 
 // Runs the reader on a block of exactly the file's size.
-int ReadExactBlock(const Bytes& bytes, GammaRamp* ramp) {
+int ReadExactBlock(const Bytes& bytes, GammaRamp* ramp, char* description) {
     unsigned char* block = static_cast<unsigned char*>(malloc(bytes.size() > 0 ? bytes.size() : 1));
     if (!bytes.empty()) memcpy(block, bytes.data(), bytes.size());
-    const int result = ReadLookupTablesFromBlock(block, static_cast<uint32_t>(bytes.size()), ramp);
+    const int result =
+        ReadLookupTablesFromBlock(block, static_cast<uint32_t>(bytes.size()), ramp, description);
     free(block);
     return result;
 }
@@ -114,11 +114,11 @@ TEST(ProfileReaderFuzz, MutatedProfilesNeverReadOutsideTheFile) {
         const int mutations = 1 + static_cast<int>(random() % 4);
         for (int m = 0; m < mutations; ++m)
             Mutate(bytes, random);
-        LoaderDescription[0] = 0;
+        char description[PROFILE_DESCRIPTION_LIMIT + 1] = "";
         GammaRamp ramp;
-        const int result = ReadExactBlock(bytes, &ramp);
+        const int result = ReadExactBlock(bytes, &ramp, description);
         ASSERT_TRUE(result == 0 || result == 1) << "iteration " << i;
-        ASSERT_LE(TextLength(LoaderDescription), LOADER_DESCRIPTION_LIMIT);
+        ASSERT_LE(TextLength(description), PROFILE_DESCRIPTION_LIMIT);
         accepted += result == 0;
     }
     // The mutations must reach both outcomes to probe anything.

@@ -1,11 +1,12 @@
 // What the wizard's windows share, set once at start-up and freed by the exit
-// sequence: the instance, icon, fonts, the layout measures taken from the
-// fonts and the system, the chart bitmaps and the help file's path.
+// sequence, that the rooms below the wizard read as well (the charts, the
+// save dialog, the adapter code): the instance, the main window, the body
+// font, the layout measures taken from the fonts and the system, the bitmaps.
 #pragma once
 
 #include <windows.h>
 
-#include "wizard/window_layout.h"
+#include "common/wizard_measures.h"
 
 // The eight bitmaps, in the order they are loaded.
 enum WizardBitmap {
@@ -21,14 +22,12 @@ enum WizardBitmap {
 };
 
 extern HINSTANCE appInstance;
-extern HICON appIcon;
-extern HFONT BodyFont;  // Times New Roman 15: every control but the page title
-extern HFONT TitleFont; // Arial 19 bold: the page title
+extern HFONT BodyFont; // Times New Roman 15: every control but the page title
 extern HBITMAP wizardBitmaps[WIZARD_BITMAP_COUNT];
-extern char helpFilePath[MAX_PATH];
 
 // Layout measures in pixels, taken from BodyFont, TitleFont and the system.
 extern struct WizardMeasures wizardMeasures;
 
-// Deletes the bitmaps, destroys the icon and deletes both fonts.
-void FreeAppResources();
+// 0 until the window's creation returns (so still 0 while it creates its
+// children), then the main window until the wizard ends.
+extern HWND mainWindow;

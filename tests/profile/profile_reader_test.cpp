@@ -1,13 +1,11 @@
-// Velloran's profile reader: every profile the wizard writes reads back, and
-// small crafted files probe each bound of the tag walk.
-#include "loader/profile_reader.h"
+// The profile reader: every profile the wizard writes reads back, and small
+// crafted files probe each bound of the tag walk.
+#include "profile/profile_reader.h"
 
+#include "common/calibration_settings.h"
 #include "engine/gamma_ramp.h"
-#include "loader/loader_state.h"
 #include "profile/icc_profile.h"
 #include "tests/profile/profile_fixtures.h"
-#include "text/text_utils.h"
-#include "wizard/calibration_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -136,10 +134,9 @@ Bytes DescriptionAtTheEnd() {
 }
 
 std::string ReadPath(const std::string& path, GammaRamp* ramp, int* result) {
-    CopyTextLimited(path.c_str(), LoaderProfilePath, LOADER_PATH_SIZE - 1);
-    CopyTextLimited("(unchanged)", LoaderDescription, LOADER_DESCRIPTION_LIMIT);
-    *result = ReadProfileLookupTables(ramp);
-    return LoaderDescription;
+    char description[PROFILE_DESCRIPTION_LIMIT + 1] = "(unchanged)";
+    *result = ReadProfileLookupTables(path.c_str(), ramp, description);
+    return description;
 }
 
 // Writes the bytes to a file and reads it as Velloran does.
@@ -225,7 +222,9 @@ TEST(ProfileReader, BoundsAtTheEndOfTheFile) {
     };
     for (const auto& c : cases) {
         GammaRamp ramp = {};
-        EXPECT_EQ(c.result, ReadLookupTablesFromBlock(c.bytes.data(), c.size, &ramp)) << c.name;
+        char description[PROFILE_DESCRIPTION_LIMIT + 1];
+        EXPECT_EQ(c.result, ReadLookupTablesFromBlock(c.bytes.data(), c.size, &ramp, description))
+            << c.name;
     }
 }
 

@@ -1,6 +1,6 @@
 // The one bitmap drawing helper: a memory context holding the bitmap, sized
 // in the target's logical units, copied with one raster operation.
-#include "charts/draw_bitmap_win32.h"
+#include "common/draw_bitmap_win32.h"
 
 static const DWORD maskRasterOperation = 0x009A0709;
 

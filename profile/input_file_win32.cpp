@@ -1,5 +1,5 @@
 // Whole-file reading on Windows.
-#include "loader/input_file.h"
+#include "profile/input_file.h"
 
 #include <windows.h>
 

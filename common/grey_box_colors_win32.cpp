@@ -1,5 +1,5 @@
 // One definition of the grey boxes' colours.
-#include "wizard/grey_box_colors_win32.h"
+#include "common/grey_box_colors_win32.h"
 
 LRESULT GreyBoxColors(HDC context) {
     SetTextColor(context, RGB(0, 0, 0));

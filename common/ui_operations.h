@@ -1,6 +1,8 @@
-// What every page handler may change on screen. The Windows build acts on the
-// wizard's windows; the host build records the calls and answers message
-// boxes from a script, and its target colour feeds the virtual screen.
+// What every page handler, the colorimeter connection and the save actions
+// may change on screen, and the one move a page makes by itself. Declared
+// below them and answered above them: the Windows build acts on the wizard's
+// windows; the host build records the calls and answers message boxes from a
+// script, and its target colour feeds the virtual screen.
 #pragma once
 
 void SetPageTitle(const char* text);
@@ -44,6 +46,11 @@ void ShowSetupForm();
 // Repaints the whole instructions panel at once without erasing it, so the
 // colorimeter's texts appear while a page is still busy.
 void RepaintInstructionsPanel();
+
+// The page controller's move for a page that skips itself: the next page (8
+// wraps to 1), run at once; when it fails, falls back once to an earlier
+// page. Returns the result of the last page run.
+int AdvancePage();
 
 // Whether the wizard has the mouse cursor hidden (1 shown, 0 hidden),
 // initially 1. HideMouseCursor and ShowMouseCursor move the system's cursor

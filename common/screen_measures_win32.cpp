@@ -1,5 +1,5 @@
 // Fonts and system metrics, the same way in the wizard and the loader.
-#include "wizard/screen_measures_win32.h"
+#include "common/screen_measures_win32.h"
 
 #include "text/text_utils.h"
 

@@ -1,9 +1,9 @@
 // Keyboard navigation filter shared by the wizard and the log-on loader. Only
 // translated characters are looked at, so key presses that make no character
 // (arrows, function keys) keep their normal handling.
-#include "wizard/navigation_keys_win32.h"
+#include "common/navigation_keys_win32.h"
 
-#include "wizard/app_messages.h"
+#include "common/app_messages.h"
 
 enum { CHAR_TAB = 9, CHAR_ENTER = 13, CHAR_ESC = 27 };
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "wizard/window_layout.h"
+#include "common/frame_layout.h"
 
 // A font from a description that is all zero but height, weight, the
 // default character set and the face name (at most 31 characters).

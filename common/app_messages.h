@@ -1,4 +1,6 @@
-// Application messages between the wizard's windows (above WM_APP, 0x8000).
+// Application messages (above WM_APP, 0x8000): the keyboard filter's moves,
+// sent to a program's main window, and the values the wizard's UI operations
+// send to the target and gauge windows.
 #pragma once
 
 enum {

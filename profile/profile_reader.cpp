@@ -1,11 +1,10 @@
 // Walks the profile's tag table and takes mLUT and desc out of the file's
 // bytes. Sums of offsets and sizes are computed in 64 bits, so that values
 // near 2^32 cannot wrap around and pass a bound.
-#include "loader/profile_reader.h"
+#include "profile/profile_reader.h"
 
 #include "engine/gamma_ramp.h"
-#include "loader/input_file.h"
-#include "loader/loader_state.h"
+#include "profile/input_file.h"
 #include "text/text_utils.h"
 
 #include <cstdlib>
@@ -38,17 +37,17 @@ int ReadTableTag(const unsigned char* block, uint64_t size, uint64_t p, GammaRam
     return 0;
 }
 
-// The text up to its zero byte, at most LOADER_DESCRIPTION_LIMIT characters,
+// The text up to its zero byte, at most PROFILE_DESCRIPTION_LIMIT characters,
 // and never past the end of the file: a text without a zero byte ends there.
-int ReadDescriptionTag(const unsigned char* block, uint64_t size, uint64_t p) {
+int ReadDescriptionTag(const unsigned char* block, uint64_t size, uint64_t p, char* description) {
     uint64_t offset = 0;
     if (TagDataOffset(block, size, p, kDescriptionTextOffset, &offset) != 0) return 1;
     const uint64_t start = offset + kDescriptionTextOffset;
     uint64_t length = 0;
-    while (start + length < size && length < LOADER_DESCRIPTION_LIMIT && block[start + length])
+    while (start + length < size && length < PROFILE_DESCRIPTION_LIMIT && block[start + length])
         ++length;
-    MoveBytes(block + start, LoaderDescription, static_cast<int>(length));
-    LoaderDescription[length] = 0;
+    MoveBytes(block + start, description, static_cast<int>(length));
+    description[length] = 0;
     return 0;
 }
 
@@ -72,7 +71,8 @@ unsigned int ReadU16BE(const unsigned char* bytes, uint32_t position) {
 
 // Every entry is visited; a later mLUT or desc replaces an earlier one, and a
 // count promising more entries than the file holds fails.
-int ReadLookupTablesFromBlock(const unsigned char* block, uint32_t size, GammaRamp* ramp) {
+int ReadLookupTablesFromBlock(const unsigned char* block, uint32_t size, GammaRamp* ramp,
+                              char* description) {
     if (size < kFirstOffsetField - 4) return 1;
     const int32_t count = static_cast<int32_t>(ReadU32BE(block, kTagCountPosition));
     if (count <= 0) return 1;
@@ -87,16 +87,16 @@ int ReadLookupTablesFromBlock(const unsigned char* block, uint32_t size, GammaRa
             if (ReadTableTag(block, size, p, ramp) != 0) return 1;
         } else if (EqualIgnoringCase(signature, "desc")) {
             found |= FOUND_DESCRIPTION;
-            if (ReadDescriptionTag(block, size, p) != 0) return 1;
+            if (ReadDescriptionTag(block, size, p, description) != 0) return 1;
         }
     }
     return found == FOUND_BOTH ? 0 : 1;
 }
 
 // The file's whole image in one block, freed on every path.
-int ReadProfileLookupTables(GammaRamp* ramp) {
+int ReadProfileLookupTables(const char* path, GammaRamp* ramp, char* description) {
     InputFile file;
-    if (OpenInputFile(LoaderProfilePath, &file) != 0) return 1;
+    if (OpenInputFile(path, &file) != 0) return 1;
     uint32_t size = 0;
     uint32_t read = 0;
     unsigned char* block = nullptr;
@@ -105,7 +105,7 @@ int ReadProfileLookupTables(GammaRamp* ramp) {
     failed =
         failed || block == nullptr || ReadInputBytes(file, block, size, &read) != 0 || read != size;
     CloseInputFile(file);
-    if (!failed) failed = ReadLookupTablesFromBlock(block, size, ramp);
+    if (!failed) failed = ReadLookupTablesFromBlock(block, size, ramp, description);
     free(block);
     return failed ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 // Text measuring for layout: selects the program's font into a device context
 // of its main window, measures, and puts everything back.
-#include "wizard/text_width_win32.h"
+#include "common/text_width_win32.h"
 
 #include "text/text_utils.h"
 

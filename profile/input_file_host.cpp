@@ -1,6 +1,6 @@
 // Whole-file reading on the host, with POSIX files. A read is repeated until
 // the count is reached or the file ends, as one Windows ReadFile would do.
-#include "loader/input_file.h"
+#include "profile/input_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-// Read-only access to a whole file, for the loader's profile reader. A seam:
+// Read-only access to a whole file, for the profile reader. A seam:
 // Windows implements it with CreateFileA, GetFileSize, ReadFile and
 // CloseHandle, the host with POSIX files.
 #pragma once
