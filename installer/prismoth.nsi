@@ -10,6 +10,10 @@
 ; entry starts the loader as a keeper ("Velloran.exe keep"), which stays in
 ; the notification area and loads the calibration again whenever Windows
 ; resets it; an option page, or /ONESHOT, keeps the entry that loads once.
+; An upgrade keeps the entry's earlier choice unless /KEEP, /ONESHOT or the
+; page say otherwise. A Velloran.exe still in use is replaced (or removed)
+; when Windows restarts; the run then ends with 3010, as Windows Installer's
+; runs that need a restart do.
 
 ; The 64-bit edition's installer is itself a 64-bit program, as the programs
 ; it installs are: it then sees the 64-bit Program Files and registry. The x86
@@ -38,8 +42,17 @@ RequestExecutionLevel admin
 !define LOADER "Velloran.exe"
 !define HELP "Prismoth - Monitor.chm"
 !define MENU_FOLDER "$SMPROGRAMS\Prismoth"
-; The keeper's hidden window, which ends the keeper when it is closed.
+; The keeper's hidden window, which ends the keeper when it is closed, and
+; how long the keeper's process is given to end.
 !define KEEPER_CLASS "Velloran keeper"
+!define KEEPER_END_MS 10000
+!define SYNCHRONIZE 0x00100000
+; The new Velloran.exe waits under this name while the old one is in use.
+!define LOADER_PENDING "Velloran.new"
+; What Windows Installer's runs answer when they need a restart.
+!define ERROR_SUCCESS_REBOOT_REQUIRED 3010
+!define LOADER_IN_USE "Velloran.exe is in use and will be replaced when Windows restarts."
+!define LOADER_IN_USE_REMOVED "Velloran.exe is in use and will be removed when Windows restarts."
 ; Windows refuses gamma ramps that stray far from the identity, and some
 ; calibrations do (D50 on a cool panel); 256 lets every ramp through.
 !define ICM_KEY "SOFTWARE\Microsoft\Windows NT\CurrentVersion\ICM"
@@ -73,32 +86,68 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${WIZARD}"
 !define MUI_FINISHPAGE_RUN_TEXT "Calibrate the monitor now"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\readme.txt"
+!define MUI_FINISHPAGE_TEXT_REBOOT "${LOADER_IN_USE} Do you want to restart now?"
+!define MUI_FINISHPAGE_TEXT_REBOOTNOW "Restart now"
+!define MUI_FINISHPAGE_TEXT_REBOOTLATER "I will restart later"
+!define MUI_FINISHPAGE_REBOOTLATER_DEFAULT
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 Page custom LogOnPageShow LogOnPageLeave
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW FinishPageShow
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-; ${BST_CHECKED} when the log-on entry keeps the calibration: the default,
-; also under /S; /ONESHOT or the option page choose the entry that loads once.
+; ${BST_CHECKED} when the log-on entry keeps the calibration: the default of
+; a fresh installation, also under /S; an upgrade starts from the earlier
+; entry's choice. /KEEP, /ONESHOT or the option page choose.
 Var KeepCalibration
 Var KeepCheckbox
 
-; The log-on entry's choice from the command line. The 32-bit programs
-; compute with SSE2 (Pentium 4, Athlon 64 and later): the x86 installer
-; refuses a processor without it rather than install programs that crash.
-; Should the check itself not run, the installation goes on.
-Function .onInit
+; The earlier log-on entry's choice on an upgrade (the product's uninstall
+; key exists): an entry that ends in the word keep keeps the calibration, as
+; Velloran reads its command line; any other loads once.
+Function ReadEarlierLogOnChoice
     StrCpy $KeepCalibration ${BST_CHECKED}
+    ClearErrors
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "UninstallString"
+    ${If} ${Errors}
+        Return
+    ${EndIf}
+    ReadRegStr $0 HKCU "${RUN_KEY}" "Velloran"
+    ${If} ${Errors}
+        Return
+    ${EndIf}
+    StrCpy $1 $0 "" -5
+    ${If} $1 != " keep"
+        StrCpy $KeepCalibration ${BST_UNCHECKED}
+    ${EndIf}
+FunctionEnd
+
+; The command line's choice, over the earlier one: /ONESHOT before /KEEP.
+Function ReadLogOnOptions
     ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/KEEP" $1
+    ${IfNot} ${Errors}
+        StrCpy $KeepCalibration ${BST_CHECKED}
+    ${EndIf}
     ClearErrors
     ${GetOptions} $0 "/ONESHOT" $1
     ${IfNot} ${Errors}
         StrCpy $KeepCalibration ${BST_UNCHECKED}
     ${EndIf}
+FunctionEnd
+
+; The log-on entry's choice. The 32-bit programs compute with SSE2 (Pentium
+; 4, Athlon 64 and later): the x86 installer refuses a processor without it
+; rather than install programs that crash. Should the check itself not run,
+; the installation goes on.
+Function .onInit
+    Call ReadEarlierLogOnChoice
+    Call ReadLogOnOptions
 !if ${ARCH} == "x86"
     InitPluginsDir
     File "/oname=$PLUGINSDIR\cpu_check.exe" "${BINDIR}\cpu_check.exe"
@@ -110,6 +159,14 @@ Function .onInit
         Abort
     ${EndIf}
 !endif
+FunctionEnd
+
+; The restart is offered, not pressed on the user: the focus goes with the
+; choice made for them, later.
+Function FinishPageShow
+    ${If} ${RebootFlag}
+        ${NSD_SetFocus} $mui.FinishPage.RebootLater
+    ${EndIf}
 FunctionEnd
 
 Function LogOnPageShow
@@ -129,31 +186,56 @@ Function LogOnPageLeave
 FunctionEnd
 
 ; A running keeper holds Velloran.exe open: it is asked to end (its hidden
-; window's close), and given a moment to leave, before the file is replaced
-; or removed.
-!macro END_KEEPER_FUNCTION prefix
+; window's close), and its process is given a bounded time to end, before the
+; file is replaced or removed. A keeper that does not end in time, or one of
+; another user, which this session does not see, leaves Velloran.exe in use.
+!macro END_KEEPER_FUNCTIONS prefix
+; $0: 1 when the keeper of window $0 has ended, else 0.
+Function ${prefix}EndKeeperProcess
+    System::Call 'user32::GetWindowThreadProcessId(p r0, *i .r1)'
+    System::Call 'kernel32::OpenProcess(i ${SYNCHRONIZE}, i 0, i r1) p .r2'
+    System::Call 'user32::PostMessage(p r0, i ${WM_CLOSE}, p 0, p 0)'
+    StrCpy $0 0
+    ${If} $2 P<> 0
+        DetailPrint "Waiting for Velloran to end..."
+        System::Call 'kernel32::WaitForSingleObject(p r2, i ${KEEPER_END_MS}) i .r3'
+        System::Call 'kernel32::CloseHandle(p r2)'
+        ${If} $3 == 0
+            StrCpy $0 1
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+; Every keeper of this session, for as long as each one ends in time.
 Function ${prefix}EndKeeper
-    StrCpy $1 0
     ${Do}
         FindWindow $0 "${KEEPER_CLASS}"
         ${If} $0 == 0
             ${Break}
         ${EndIf}
-        SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=2000
-        Sleep 100
-        IntOp $1 $1 + 1
-    ${LoopUntil} $1 >= 50
-    Sleep 500
+        Call ${prefix}EndKeeperProcess
+    ${LoopUntil} $0 == 0
 FunctionEnd
 !macroend
-!insertmacro END_KEEPER_FUNCTION ""
-!insertmacro END_KEEPER_FUNCTION "un."
+!insertmacro END_KEEPER_FUNCTIONS ""
+!insertmacro END_KEEPER_FUNCTIONS "un."
+
+; The new Velloran.exe is unpacked beside the old one, which takes its place
+; at once when nothing holds the old one, else when Windows restarts.
+Function InstallLoader
+    File "/oname=${LOADER_PENDING}" "${BINDIR}\${LOADER}"
+    Delete "$INSTDIR\${LOADER}"
+    Rename /REBOOTOK "$INSTDIR\${LOADER_PENDING}" "$INSTDIR\${LOADER}"
+    ${If} ${RebootFlag}
+        DetailPrint "${LOADER_IN_USE}"
+    ${EndIf}
+FunctionEnd
 
 Section "Programs"
     Call EndKeeper
     SetOutPath "$INSTDIR"
     File "${BINDIR}\${WIZARD}"
-    File "${BINDIR}\${LOADER}"
+    Call InstallLoader
     File "${BINDIR}\sipcal.dll"
     File "${BINDIR}\${HELP}"
     File "/oname=readme.txt" "${README}"
@@ -246,15 +328,42 @@ Function un.RestoreGammaRange
     !insertmacro UseOwnRegistryView
 FunctionEnd
 
+; A restart still to come: the finish page (or the uninstaller's box) says
+; so and offers it; the exit code tells silent runs and the programs that
+; started this one.
+Function .onInstSuccess
+    ${If} ${RebootFlag}
+        SetErrorLevel ${ERROR_SUCCESS_REBOOT_REQUIRED}
+    ${EndIf}
+FunctionEnd
+
+Function un.onUninstSuccess
+    ${If} ${RebootFlag}
+        SetErrorLevel ${ERROR_SUCCESS_REBOOT_REQUIRED}
+        MessageBox MB_YESNO|MB_ICONINFORMATION|MB_DEFBUTTON2 "${LOADER_IN_USE_REMOVED} Do you want to restart now?" /SD IDNO IDNO +2
+        Reboot
+    ${EndIf}
+FunctionEnd
+
 Section "Uninstall"
     Call un.EndKeeper
     Delete "$INSTDIR\${WIZARD}"
-    Delete "$INSTDIR\${LOADER}"
+    Delete /REBOOTOK "$INSTDIR\${LOADER}"
+    ${If} ${RebootFlag}
+        DetailPrint "${LOADER_IN_USE_REMOVED}"
+    ${EndIf}
+    Delete "$INSTDIR\${LOADER_PENDING}"
     Delete "$INSTDIR\sipcal.dll"
     Delete "$INSTDIR\${HELP}"
     Delete "$INSTDIR\readme.txt"
     Delete "$INSTDIR\Uninstall.exe"
-    RMDir "$INSTDIR"
+    ; The folder goes with a Velloran.exe that waits for the restart; any
+    ; other file left in it keeps it.
+    ${If} ${RebootFlag}
+        RMDir /REBOOTOK "$INSTDIR"
+    ${Else}
+        RMDir "$INSTDIR"
+    ${EndIf}
 
     Delete "${MENU_FOLDER}\Prismoth - Monitor.lnk"
     Delete "${MENU_FOLDER}\Velloran manual.lnk"

@@ -1,6 +1,6 @@
 // The ICC monitor profile (version 2.4) that carries a calibration: header,
 // a table of twelve tags, then their data. This writer is the one definition
-// of the file; Velloran's reader takes the mLUT and desc tags out of it.
+// of the file; the profile reader beside it takes the mLUT and desc tags out.
 #pragma once
 
 #include "profile/output_file.h"

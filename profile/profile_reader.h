@@ -1,21 +1,19 @@
-// The reader of the monitor profile the wizard writes: the calibration ramp
-// of the private mLUT tag and the text of the desc tag, for Velloran and for
-// whatever else loads a saved calibration. Every position it reads is checked
-// against the file's size first, whatever the file holds.
+// Both programs' reader of the wizard's monitor profile: the calibration ramp of
+// the private mLUT tag and the text of the desc tag. Every position it reads
+// is checked against the file's size first, whatever the file holds.
 #pragma once
 
 #include "engine/gamma_ramp.h"
 
 #include <cstdint>
 
-// The most characters of the description the reader keeps.
+// The most characters of the description that the reader keeps: the caller's
+// buffer holds them and a zero byte. It is written only when a desc tag is read.
 enum { PROFILE_DESCRIPTION_LIMIT = 1000 };
 
 // Reads the profile at path: its mLUT tag into ramp (768 entries in file
-// order) and its description, at most PROFILE_DESCRIPTION_LIMIT characters
-// and a zero byte, into description, which is written only when a desc tag
-// is read. 0 when both tags were read, 1 otherwise (no message; the caller
-// reports it).
+// order) and the text of its desc tag into description. 0 when both tags
+// were read, 1 otherwise (no message; the caller reports it).
 int ReadProfileLookupTables(const char* path, GammaRamp* ramp, char* description);
 
 // The same, from a file's bytes already in memory (size bytes at block).

@@ -1,5 +1,5 @@
-// What the wizard's start-up sets once for its own windows alone, and the
-// exit sequence frees: the icon, the title font and the help file's path.
+// What the wizard's start-up sets once for its own windows alone: the icon
+// and the title font, which the exit sequence frees, and the help file's path.
 #pragma once
 
 #include <windows.h>

@@ -13,6 +13,8 @@ idle=${2:-300}
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 windows() { printf 'Z:%s' "${1//\//\\}"; }
 export PROFILE_PATH=$(windows "$root/tests/loader/fixtures/calibrated.icm")
+# The profile's table, which the adapter must hold for the calibration to count as back.
+export RAMP=$(windows "$root/tests/loader/fixtures/calibrated-ramp.txt")
 export KEEPER=$(windows "$root/$build/bin/Velloran.exe") BENCH="$root/$build/bin/keeper_bench.exe"
 export IDLE=$idle
 source "$root/tools/wine_loader.sh"
@@ -37,5 +39,5 @@ exec "$root/tools/with_display.sh" xorg24 bash -c '
     after=$(cpu "$pid")
     awk -v ns=$((after - before)) -v s="$IDLE" \
         "BEGIN { printf \"idle for %d s: %.1f ms of processor time, %.4f %% of one core (/proc)\\n\", s, ns / 1e6, ns / 1e7 / s }"
-    "$WINE" "$BENCH" 0
+    "$WINE" "$BENCH" 0 "$RAMP"
     wineserver -w'

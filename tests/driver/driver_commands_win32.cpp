@@ -36,6 +36,8 @@
 //   close                         the scope window's close command
 //   exit-code CODE [SECONDS]      the program ends with CODE
 //   kill                          end the program now
+//   suspend, resume               stop every thread of the program (as a
+//                                 hung program stands), let them go again
 //   ramp-set linear|gamma G|file PATH     load a ramp into the adapter
 //   ramp-expect linear|gamma G|file PATH [bits B|scaled B]  the adapter's ramp
 //                                 (8-bit levels, or the top B bits of each
@@ -700,6 +702,8 @@ const Command kCommands[] = {
     {"close", 1, Close},
     {"exit-code", 2, ExitCode},
     {"kill", 1, Kill},
+    {"suspend", 1, Suspend},
+    {"resume", 1, Resume},
     {"ramp-set", 2, RampSet},
     {"ramp-expect", 2, RampExpect},
     {"ramp-differs", 2, RampDiffers},

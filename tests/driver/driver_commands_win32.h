@@ -38,6 +38,9 @@ int RefuseWindows(const struct ScriptLine* line);
 int ExpectLine(const struct ScriptLine* line);
 int ExpectLineCount(const struct ScriptLine* line);
 int ExpectLineHas(const struct ScriptLine* line);
+// The program's threads stopped or let go (driver_process_win32.cpp).
+int Suspend(const struct ScriptLine* line);
+int Resume(const struct ScriptLine* line);
 // Windows' rectangles (driver_geometry_win32.cpp).
 int ExpectRect(const struct ScriptLine* line);
 int PlaceWindow(const struct ScriptLine* line);

@@ -27,6 +27,15 @@ int ReadValueText(const char* key, const char* name, char* text, int capacity) {
     return 0;
 }
 
+// 1 when the key exists and, with a name, holds that value.
+int RegistryHolds(const char* key, const char* name) {
+    HKEY opened;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return 0;
+    const int holds = !name || RegQueryValueExA(opened, name, 0, 0, 0, 0) == ERROR_SUCCESS;
+    RegCloseKey(opened);
+    return holds;
+}
+
 } // namespace
 
 int RegistrySet(const ScriptLine* line) {
@@ -83,13 +92,18 @@ int RegistryExpect(const ScriptLine* line) {
     }
 }
 
+// Waits until the key, or its value, is gone, as a program may remove it a
+// moment after what the scenario saw last.
 int RegistryExpectMissing(const ScriptLine* line) {
+    const int kPollMs = 20;
     const char* key = Arg(line, 1);
-    HKEY opened;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return 0;
-    const int hasValue =
-        line->count >= 3 && RegQueryValueExA(opened, Arg(line, 2), 0, 0, 0, 0) == ERROR_SUCCESS;
-    RegCloseKey(opened);
-    if (line->count < 3) return Fail("the key %s exists", key);
-    return hasValue ? Fail("the value %s exists", line->words[2]) : 0;
+    const char* name = line->count >= 3 ? Arg(line, 2) : 0;
+    const DWORD start = Now();
+    while (RegistryHolds(key, name)) {
+        if (static_cast<int>(Now() - start) >= Driver.timeoutMs)
+            return name ? Fail("the value %s exists", line->words[2])
+                        : Fail("the key %s exists", key);
+        Sleep(kPollMs);
+    }
+    return 0;
 }
