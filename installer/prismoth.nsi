@@ -244,6 +244,7 @@ Section "Programs"
     CreateDirectory "${MENU_FOLDER}"
     CreateShortcut "${MENU_FOLDER}\Prismoth - Monitor.lnk" "$INSTDIR\${WIZARD}"
     CreateShortcut "${MENU_FOLDER}\Velloran manual.lnk" "$INSTDIR\${LOADER}" "manual"
+    CreateShortcut "${MENU_FOLDER}\Check Calibration.lnk" "$INSTDIR\${WIZARD}" "check"
     CreateShortcut "${MENU_FOLDER}\Prismoth - Monitor Help.lnk" "$INSTDIR\${HELP}"
 
     ; The loader puts the calibration back at every log-on of this user, and
@@ -367,6 +368,7 @@ Section "Uninstall"
 
     Delete "${MENU_FOLDER}\Prismoth - Monitor.lnk"
     Delete "${MENU_FOLDER}\Velloran manual.lnk"
+    Delete "${MENU_FOLDER}\Check Calibration.lnk"
     Delete "${MENU_FOLDER}\Prismoth - Monitor Help.lnk"
     RMDir "${MENU_FOLDER}"
 

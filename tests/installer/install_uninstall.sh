@@ -16,7 +16,8 @@ link_holds() {  # link_holds FILE TEXT: the shortcut holds TEXT (in UTF-16 or 8-
 sys.exit(0 if text.encode("utf-16-le") in data or text.encode() in data else 1)' "$1" "$2"
 }
 installed_files=("Prismoth - Monitor.exe" Velloran.exe sipcal.dll "Prismoth - Monitor.chm" readme.txt Uninstall.exe)
-shortcuts=("Prismoth - Monitor.lnk" "Velloran manual.lnk" "Prismoth - Monitor Help.lnk")
+shortcuts=("Prismoth - Monitor.lnk" "Velloran manual.lnk" "Check Calibration.lnk"
+    "Prismoth - Monitor Help.lnk")
 
 install
 menu_dir=$(find "$WINEPREFIX/drive_c/users" -type d -path "*Start Menu/Programs/Prismoth" | head -n 1)
@@ -25,6 +26,8 @@ for link in "${shortcuts[@]}"; do check "shortcut $link" test -f "$menu_dir/$lin
 check "no copy of the loader waits beside it" test ! -e "$program_dir/Velloran.new"
 check "the manual shortcut starts the loader" link_holds "$menu_dir/Velloran manual.lnk" Velloran.exe
 check "the manual shortcut passes manual" link_holds "$menu_dir/Velloran manual.lnk" manual
+check "the check shortcut starts the wizard" link_holds "$menu_dir/Check Calibration.lnk" "Prismoth - Monitor.exe"
+check "the check shortcut passes check" link_holds "$menu_dir/Check Calibration.lnk" check
 logon=$(registry_value "$run_key" Velloran)
 check "log-on entry runs the installed loader as a keeper" test "$logon" = \
     "\"$windows_dir\\Velloran.exe\" keep"
