@@ -88,13 +88,24 @@ int ParseStamps(const struct Fields* f, struct HistoryLine* line) {
     return 0;
 }
 
+// A chromaticity inside the diagram's square, away from its edges, that an
+// XYZ can be made of.
+int IsChromaticity(double x, double y) {
+    return x > 0 && y > 0 && x + y < 1;
+}
+
+// The figures every line carries; whites and targets that measure no light
+// are no figures (drift would be measured from them).
 int ParseCalibrationFields(const struct Fields* f, struct HistoryLine* line) {
-    return ParseReal(f->text[TARGET_X], &line->targetX) ||
-           ParseReal(f->text[TARGET_Y], &line->targetY) ||
-           ParseReal(f->text[TARGET_GAMMA], &line->targetGamma) ||
-           ParseReal(f->text[WHITE_LUMINANCE], &line->whiteLuminance) ||
-           ParseReal(f->text[WHITE_X], &line->whiteX) ||
-           ParseReal(f->text[WHITE_Y], &line->whiteY) || ParseReal(f->text[GAMMA], &line->gamma);
+    const int unread = ParseReal(f->text[TARGET_X], &line->targetX) ||
+                       ParseReal(f->text[TARGET_Y], &line->targetY) ||
+                       ParseReal(f->text[TARGET_GAMMA], &line->targetGamma) ||
+                       ParseReal(f->text[WHITE_LUMINANCE], &line->whiteLuminance) ||
+                       ParseReal(f->text[WHITE_X], &line->whiteX) ||
+                       ParseReal(f->text[WHITE_Y], &line->whiteY) ||
+                       ParseReal(f->text[GAMMA], &line->gamma);
+    return unread || !IsChromaticity(line->targetX, line->targetY) ||
+           !IsChromaticity(line->whiteX, line->whiteY) || !(line->whiteLuminance > 0);
 }
 
 int ParseCheckFields(const struct Fields* f, struct HistoryLine* line) {

@@ -90,6 +90,10 @@ TEST(HistoryLine, RefusesWhatIsNotAnEventOfOurs) {
         "0.3129\t0.3288\t2.19\t0.84\t2.50\t0.41\t\tholds\textra",
         "calibrated\t2026-09-01\t12:30:05\t2026-09-01 10:00:00\t0.3127\t0.3290\t2.20\t148.25\t"
         "0.3129\t0.3288\t2.19\t0.84\t\t\t\t",
+        "calibrated\t2026-09-01\t12:30:05\t2026-09-01 10:00:00\t0.3127\t0.3290\t2.20\t148.25\t"
+        "0.3129\t0\t2.19\t\t\t\t\t", // a white of no chromaticity
+        "calibrated\t2026-09-01\t12:30:05\t2026-09-01 10:00:00\t0.3127\t0.3290\t2.20\t-1\t"
+        "0.3129\t0.3288\t2.19\t\t\t\t\t", // nor of no light
     };
     for (const char* text : damaged)
         EXPECT_EQ(1, ParseHistoryLine(text, &line)) << text;
