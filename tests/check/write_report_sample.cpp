@@ -1,13 +1,15 @@
 // Writes the report of a sample check: a display dimmed by 15 % and turned
 // yellow since its calibration, checked three times. The rendering test opens
 // it in a browser; ./test leaves it among the samples.
-//   write_report_sample PATH
+//   write_report_sample PATH (its folder is made where missing)
 #include "check/check_report.h"
 
 #include "text/text_utils.h"
 #include "tests/check/check_fixtures.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
                                 &history,
                                 "2026-09-01"};
     const int length = FormatCheckReport(&report, text, sizeof text);
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(argv[1]).parent_path(), ignored);
     FILE* file = std::fopen(argv[1], "wb");
     if (length < 0 || !file) return 1;
     const int written = static_cast<int>(std::fwrite(text, 1, length, file));
