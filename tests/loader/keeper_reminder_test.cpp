@@ -61,6 +61,9 @@ class KeeperReminder : public testing::TestWithParam<ReminderCase> {
         CopyTextLimited(date, line.date, HISTORY_DATE_SIZE - 1);
         CopyTextLimited("10:00:00", line.time, HISTORY_TIME_SIZE - 1);
         CopyTextLimited("2026-09-01 09:00:00", line.created, PROFILE_STAMP_SIZE - 1);
+        line.targetX = line.whiteX = 0.3127;
+        line.targetY = line.whiteY = 0.329;
+        line.whiteLuminance = 120;
         char text[HISTORY_LINE_SIZE];
         FormatHistoryLine(&line, text, sizeof text);
         ASSERT_EQ(0, AppendHistoryLine(LoaderProfilePath, text));
