@@ -31,11 +31,36 @@ int EndProgramAtFinish() {
     return Fail("the program was still running at the end of the scenario");
 }
 
-void ReportFailure(const char* script, int lineNumber, const char* line) {
-    printf("%s:%d: FAILED: %s\n    %s\n", script, lineNumber, line, Driver.failure);
-    SaveScreenshot("failure");
+// Ends the program of a window on this desktop, unless it is the driver or
+// the desktop's own (explorer).
+BOOL CALLBACK EndProgramOfWindow(HWND window, LPARAM) {
+    DWORD processId = 0, desktopId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    GetWindowThreadProcessId(GetDesktopWindow(), &desktopId);
+    if (processId == GetCurrentProcessId() || processId == desktopId) return TRUE;
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, processId);
+    if (process) {
+        TerminateProcess(process, 1);
+        CloseHandle(process);
+    }
+    return TRUE;
+}
+
+// After a failure every program that the scenario left on its desktop ends,
+// also one that a started program started itself (an uninstaller's copy of
+// itself): the desktop, and so the scenario's run, lasts while any window is
+// open on it.
+void EndProgramsOfDesktop() {
     if (Driver.process) TerminateProcess(Driver.process, 1);
     if (Driver.beside) TerminateProcess(Driver.beside, 1);
+    EnumDesktopWindows(GetThreadDesktop(GetCurrentThreadId()), EndProgramOfWindow, 0);
+}
+
+void ReportFailure(const char* script, int lineNumber, const char* line) {
+    printf("%s:%d: FAILED: %s\n    %s\n", script, lineNumber, line, Driver.failure);
+    fflush(stdout);
+    SaveScreenshot("failure");
+    EndProgramsOfDesktop();
 }
 
 int RunScript(const char* script, FILE* in) {

@@ -29,11 +29,16 @@ check() {  # check DESCRIPTION COMMAND...
 registry_value() {  # registry_value KEY NAME: the value's data in the 64-bit view, or nothing
     "$WINE64" reg query "$1" /v "$2" /reg:64 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
+# A failed scenario's last lines go to the test's output (descriptor 3),
+# which the checks keep for their own lines only.
+exec 3>&1
 scenario() {  # scenario SCRIPT NAME VAR=VALUE...
     local script=$1 name=$2
     shift 2
     "$source/tools/run_scenario.sh" --driver "$driver" --display shared --out "$out/$name" \
-        "$here/$script" "$@" >"$out/$name.log" 2>&1
+        "$here/$script" "$@" >"$out/$name.log" 2>&1 && return 0
+    tail -n 8 "$out/$name.log" | sed 's/^/    /' >&3
+    return 1
 }
 
 program_files='Program Files'
