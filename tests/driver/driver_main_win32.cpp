@@ -32,12 +32,12 @@ int EndProgramAtFinish() {
 }
 
 // Ends the program of a window on this desktop, unless it is the driver or
-// the desktop's own (explorer).
-BOOL CALLBACK EndProgramOfWindow(HWND window, LPARAM) {
-    DWORD processId = 0, desktopId = 0;
+// the desktop's own (explorer), whose process id comes as the parameter.
+BOOL CALLBACK EndProgramOfWindow(HWND window, LPARAM desktopId) {
+    DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    GetWindowThreadProcessId(GetDesktopWindow(), &desktopId);
-    if (processId == GetCurrentProcessId() || processId == desktopId) return TRUE;
+    if (processId == GetCurrentProcessId() || processId == static_cast<DWORD>(desktopId))
+        return TRUE;
     HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, processId);
     if (process) {
         TerminateProcess(process, 1);
@@ -53,7 +53,9 @@ BOOL CALLBACK EndProgramOfWindow(HWND window, LPARAM) {
 void EndProgramsOfDesktop() {
     if (Driver.process) TerminateProcess(Driver.process, 1);
     if (Driver.beside) TerminateProcess(Driver.beside, 1);
-    EnumDesktopWindows(GetThreadDesktop(GetCurrentThreadId()), EndProgramOfWindow, 0);
+    DWORD desktopId = 0;
+    GetWindowThreadProcessId(GetDesktopWindow(), &desktopId);
+    EnumDesktopWindows(GetThreadDesktop(GetCurrentThreadId()), EndProgramOfWindow, desktopId);
 }
 
 void ReportFailure(const char* script, int lineNumber, const char* line) {
